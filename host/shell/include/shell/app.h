@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/embedded.h"
+#include "shell/command_call.h"
+#include "shell/config.h"
+#include "shell/package.h"
+#include "shell/plugin.h"
+
+namespace shell {
+
+// Everything the application hands the shell at start. The shell sets no icons.
+struct AppContext {
+  AppConfig config;
+  std::shared_ptr<const assets::Embedded> assets;
+  PackageInfo package;
+  CallPattern pattern = CallPattern::Direct;
+};
+
+enum class RunEvent { ExitRequested, Exit };
+using RunEventHandler = std::function<void(RunEvent)>;
+
+struct Error {
+  std::string message;
+};
+
+
+class Builder {
+ public:
+  Builder();  // the shell's defaults: standard menu on, hooks that do nothing
+  Builder(Builder&&) noexcept;
+  Builder& operator=(Builder&&) noexcept;
+  ~Builder();
+
+  Builder& plugin(std::unique_ptr<Plugin> plugin);
+  Builder& invoke_handler(CommandHandler handler);
+
+  // Builds the application and runs its event loop on this thread. When the loop ends the
+  // process exits with status 0; the call returns only when the application cannot be built.
+  Error run(AppContext context, RunEventHandler on_event = {}) &&;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace shell
