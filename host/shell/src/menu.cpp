@@ -1,0 +1,102 @@
+#include "menu.h"
+
+#include <array>
+#include <string>
+
+namespace shell {
+namespace {
+
+struct Entry {
+  const char* label;
+  const char* action;
+  const char* accel;  // null: no shortcut
+};
+
+constexpr std::array kAppEntries{Entry{"_Quit", "app.quit", "<Control>q"}};
+constexpr std::array kEditEntries{
+    Entry{"_Undo", "win.undo", "<Control>z"},
+    Entry{"_Redo", "win.redo", "<Control><Shift>z"},
+    Entry{"Cu_t", "win.cut", "<Control>x"},
+    Entry{"_Copy", "win.copy", "<Control>c"},
+    Entry{"_Paste", "win.paste", "<Control>v"},
+    Entry{"Select _All", "win.select-all", "<Control>a"},
+};
+constexpr std::array kWindowEntries{
+    Entry{"_Minimize", "win.minimize", "<Control>m"},
+    Entry{"_Close", "win.close", "<Control>w"},
+};
+
+template <std::size_t N>
+Owned<GMenu> section(const std::array<Entry, N>& entries) {
+  auto menu = adopt(g_menu_new());
+  for (const Entry& e : entries) g_menu_append(menu.get(), e.label, e.action);
+  return menu;
+}
+
+template <std::size_t N>
+void set_accels(GtkApplication* app, const std::array<Entry, N>& entries) {
+  for (const Entry& e : entries) {
+    const char* accels[] = {e.accel, nullptr};
+    gtk_application_set_accels_for_action(app, e.action, accels);
+  }
+}
+
+void quit(GSimpleAction*, GVariant*, gpointer app) {
+  // Closing every window ends the application the same way closing the last one by hand does.
+  GList* windows = gtk_application_get_windows(GTK_APPLICATION(app));
+  while (windows != nullptr) {
+    gtk_window_destroy(GTK_WINDOW(windows->data));
+    windows = gtk_application_get_windows(GTK_APPLICATION(app));
+  }
+  g_application_quit(G_APPLICATION(app));
+}
+
+
+void edit(GSimpleAction* action, GVariant*, gpointer view) {
+  const char* name = g_action_get_name(G_ACTION(action));
+  const std::string_view n = name;
+  const char* command = n == "undo"         ? WEBKIT_EDITING_COMMAND_UNDO
+                        : n == "redo"       ? WEBKIT_EDITING_COMMAND_REDO
+                        : n == "cut"        ? WEBKIT_EDITING_COMMAND_CUT
+                        : n == "copy"       ? WEBKIT_EDITING_COMMAND_COPY
+                        : n == "paste"      ? WEBKIT_EDITING_COMMAND_PASTE
+                                            : WEBKIT_EDITING_COMMAND_SELECT_ALL;
+  webkit_web_view_execute_editing_command(WEBKIT_WEB_VIEW(view), command);
+}
+
+}  // namespace
+
+Owned<GMenu> standard_menu(std::string_view app_name) {
+  auto bar = adopt(g_menu_new());
+  const std::string title(app_name);
+  g_menu_append_submenu(bar.get(), title.c_str(), G_MENU_MODEL(section(kAppEntries).get()));
+  g_menu_append_submenu(bar.get(), "_Edit", G_MENU_MODEL(section(kEditEntries).get()));
+  g_menu_append_submenu(bar.get(), "_Window", G_MENU_MODEL(section(kWindowEntries).get()));
+  return bar;
+}
+
+void install_app_actions(GtkApplication* app) {
+  const GActionEntry entries[] = {{"quit", quit, nullptr, nullptr, nullptr, {}}};
+  g_action_map_add_action_entries(G_ACTION_MAP(app), entries, G_N_ELEMENTS(entries), app);
+  set_accels(app, kAppEntries);
+  set_accels(app, kEditEntries);
+  set_accels(app, kWindowEntries);
+}
+
+void install_window_actions(GtkApplicationWindow* window, WebKitWebView* view) {
+  const GActionEntry edits[] = {
+      {"undo", edit, nullptr, nullptr, nullptr, {}},  {"redo", edit, nullptr, nullptr, nullptr, {}},
+      {"cut", edit, nullptr, nullptr, nullptr, {}},   {"copy", edit, nullptr, nullptr, nullptr, {}},
+      {"paste", edit, nullptr, nullptr, nullptr, {}}, {"select-all", edit, nullptr, nullptr, nullptr, {}},
+  };
+  g_action_map_add_action_entries(G_ACTION_MAP(window), edits, G_N_ELEMENTS(edits), view);
+  const GActionEntry controls[] = {
+      {"minimize", [](GSimpleAction*, GVariant*, gpointer w) { gtk_window_minimize(GTK_WINDOW(w)); },
+       nullptr, nullptr, nullptr, {}},
+      {"close", [](GSimpleAction*, GVariant*, gpointer w) { gtk_window_close(GTK_WINDOW(w)); },
+       nullptr, nullptr, nullptr, {}},
+  };
+  g_action_map_add_action_entries(G_ACTION_MAP(window), controls, G_N_ELEMENTS(controls), window);
+}
+
+}  // namespace shell

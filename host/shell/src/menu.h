@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include <gtk/gtk.h>
+#include <webkit/webkit.h>
+
+#include "owned.h"
+
+namespace shell {
+
+// The standard application menu: the application's own entry with Quit, Edit working on the
+// page, and Window.
+Owned<GMenu> standard_menu(std::string_view app_name);
+
+// The "app." actions and every shortcut of the menu.
+void install_app_actions(GtkApplication* app);
+
+// The "win." actions, working on the window's web view.
+void install_window_actions(GtkApplicationWindow* window, WebKitWebView* view);
+
+}  // namespace shell

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <libsoup/soup.h>
+#include <webkit/webkit.h>
+
+#include "shell/owned.h"
+
+namespace shell {
+
+template <>
+struct Release<SoupMessageHeaders> {
+  void operator()(SoupMessageHeaders* p) const noexcept { soup_message_headers_unref(p); }
+};
+template <>
+struct Release<WebKitUserScript> {
+  void operator()(WebKitUserScript* p) const noexcept { webkit_user_script_unref(p); }
+};
+
+}  // namespace shell

@@ -1,0 +1,134 @@
+#include "window.h"
+
+#include <memory>
+#include <string>
+
+#include "menu.h"
+#include "owned.h"
+#include "page_origin.h"
+#include "shell/bridge_script.h"
+
+namespace shell {
+namespace {
+
+// Belongs to the view's content manager, whose signal uses it.
+struct ViewState {
+  std::string label;
+  Bridge* bridge;
+  std::shared_ptr<WeakRef<WebKitWebView>> view;
+};
+
+std::string page_address(std::string_view url) {
+  if (url.find("://") != std::string_view::npos) return std::string(url);
+  std::string address(kPageOrigin);
+  address += '/';
+  address += url;
+  return address;
+}
+
+ScriptSink sink_for(const std::shared_ptr<WeakRef<WebKitWebView>>& view) {
+  return [view](std::string script) {
+    if (auto v = view->get()) {
+      webkit_web_view_evaluate_javascript(v.get(), script.data(), static_cast<gssize>(script.size()),
+                                          nullptr, nullptr, nullptr, nullptr, nullptr);
+    }
+  };
+}
+
+void on_message(WebKitUserContentManager*, JSCValue* value, gpointer data) {
+  auto* state = static_cast<ViewState*>(data);
+  auto view = state->view->get();
+  if (!view) return;
+  auto text = adopt(jsc_value_to_string(value));
+  // Where the message came from is what the web view knows of its page, not what it claims.
+  const char* uri = webkit_web_view_get_uri(view.get());
+  state->bridge->on_message(text ? text.get() : "", state->label, uri ? uri : "",
+                            sink_for(state->view));
+}
+
+gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                          WebKitPolicyDecisionType type, gpointer) {
+  // The application has one window: a page's request for another opens nothing.
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+Owned<WebKitUserContentManager> content_manager(ViewState* state) {
+  auto manager = adopt(webkit_user_content_manager_new());
+  const std::string source(bridge_script());
+  auto script = Owned<WebKitUserScript>(webkit_user_script_new(
+      source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+  webkit_user_content_manager_add_script(manager.get(), script.get());
+  webkit_user_content_manager_register_script_message_handler(manager.get(), "ipc", nullptr);
+  g_signal_connect(manager.get(), "script-message-received::ipc", G_CALLBACK(on_message), state);
+  return manager;
+}
+
+void apply_window_settings(GtkWindow* window, const WindowConfig& config) {
+  gtk_window_set_title(window, config.title.c_str());
+  gtk_window_set_resizable(window, config.resizable);
+  gtk_window_set_decorated(window, config.decorations);
+  gtk_window_set_deletable(window, config.closable);
+  if (config.maximized) gtk_window_maximize(window);
+  if (config.fullscreen) gtk_window_fullscreen(window);
+  if (config.min_width || config.min_height) {
+    gtk_widget_set_size_request(GTK_WIDGET(window), static_cast<int>(config.min_width.value_or(-1)),
+                                static_cast<int>(config.min_height.value_or(-1)));
+  }
+}
+
+}  // namespace
+
+WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
+                           const WindowServices& services) {
+  auto state = std::make_unique<ViewState>();
+  state->label = config.label;
+  state->bridge = services.bridge;
+
+  auto manager = content_manager(state.get());
+  GtkWidget* view_widget = GTK_WIDGET(g_object_new(
+      WEBKIT_TYPE_WEB_VIEW, "web-context", services.context, "network-session", services.session,
+      "user-content-manager", manager.get(), "is-controlled-by-automation", services.automation,
+      nullptr));
+  auto* view = WEBKIT_WEB_VIEW(view_widget);
+  state->view = std::make_shared<WeakRef<WebKitWebView>>(view);
+  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
+  if (config.user_agent) {
+    webkit_settings_set_user_agent(webkit_web_view_get_settings(view), config.user_agent->c_str());
+  }
+  g_object_set_data_full(G_OBJECT(manager.get()), "vintrel-view-state", state.release(),
+                         [](gpointer p) { std::unique_ptr<ViewState>(static_cast<ViewState*>(p)); });
+
+  GtkWidget* window = gtk_application_window_new(app);
+  gtk_application_window_set_show_menubar(GTK_APPLICATION_WINDOW(window), FALSE);
+  apply_window_settings(GTK_WINDOW(window), config);
+  install_window_actions(GTK_APPLICATION_WINDOW(window), view);
+
+  GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  GtkWidget* menubar = gtk_popover_menu_bar_new_from_model(services.menu);
+  gtk_box_append(GTK_BOX(box), menubar);
+  gtk_widget_set_vexpand(view_widget, TRUE);
+  gtk_widget_set_hexpand(view_widget, TRUE);
+  gtk_box_append(GTK_BOX(box), view_widget);
+  gtk_window_set_child(GTK_WINDOW(window), box);
+
+  // The configured size is the page's: the menu bar comes on top of it.
+  int menubar_height = 0;
+  gtk_widget_measure(menubar, GTK_ORIENTATION_VERTICAL, -1, nullptr, &menubar_height, nullptr,
+                     nullptr);
+  gtk_window_set_default_size(GTK_WINDOW(window), static_cast<int>(config.width),
+                              static_cast<int>(config.height) + menubar_height);
+
+  webkit_web_view_load_uri(view, page_address(config.url).c_str());
+  if (config.visible) {
+    gtk_window_present(GTK_WINDOW(window));
+    if (config.focus) gtk_widget_grab_focus(view_widget);
+  }
+  return view;
+}
+
+}  // namespace shell

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include <gtk/gtk.h>
+#include <webkit/webkit.h>
+
+#include "shell/bridge.h"
+#include "shell/config.h"
+
+namespace shell {
+
+// What a window needs from the running application.
+struct WindowServices {
+  WebKitWebContext* context;
+  WebKitNetworkSession* session;
+  GMenuModel* menu;
+  Bridge* bridge;
+  bool automation;  // the web view is driven by WebKitWebDriver
+};
+
+// Creates, shows and loads one window of the configuration. The application owns it.
+WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
+                           const WindowServices& services);
+
+}  // namespace shell
