@@ -1,0 +1,42 @@
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+
+import { launch, ORIGIN } from './lib/app.mjs';
+
+describe('the main window', () => {
+  let app;
+  before(async () => { app = await launch(); });
+  after(() => app?.close());
+
+  it('is titled and shows the page document from the page origin', async () => {
+    const id = await app.xdotool('search', '--sync', '--name', '^Quorvex Vintrel$');
+    assert.ok(id);
+    assert.equal(await app.xdotool('getwindowname', id.split('\n')[0]), 'Quorvex Vintrel');
+    assert.equal(await app.session.url(), `${ORIGIN}/index.html`);
+    assert.equal(await app.session.execute('return location.origin'), ORIGIN);
+  });
+
+  it('gives the page a content area of 800 by 600', async () => {
+    const size = await app.session.execute('return [innerWidth, innerHeight]');
+    assert.deepEqual(size, [800, 600]);
+  });
+
+  it('can be resized', async () => {
+    const rect = await app.session.windowRect();
+    await app.session.setWindowRect({ width: rect.width + 200, height: rect.height + 300 });
+    await app.session.waitFor('innerWidth === 1000 && innerHeight === 900');
+  });
+
+  it('keeps the page free of shell globals and of a frozen prototype', async () => {
+    const result = await app.session.execute(`
+      Object.prototype.__vintrelProbe = 1;
+      const extended = ({}).__vintrelProbe === 1;
+      delete Object.prototype.__vintrelProbe;
+      const ipc = Object.getOwnPropertyDescriptor(window, '__SHELL_IPC__');
+      return { extended, frozen: Object.isFrozen(ipc.value), writable: ipc.writable,
+               configurable: ipc.configurable, enumerable: ipc.enumerable,
+               globals: Object.keys(window).filter((k) => /shell|vintrel/i.test(k)) };`);
+    assert.deepEqual(result, { extended: true, frozen: true, writable: false, configurable: false,
+                               enumerable: false, globals: [] });
+  });
+});
