@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "assets/perfect_hash.h"
 #include "assets/embedded.h"
+#include "assets/perfect_hash.h"
 
 namespace assets {
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/embedded.h"
+
+namespace assets {
+
+// The name a request URL asks for: query and fragment cut off, the path after the origin (empty
+// when the URL is not under it) without one trailing "/", percent-decoded, ill-formed UTF-8
+// replaced by U+FFFD, and without its leading character; "index.html" for an empty path.
+std::string request_name(std::string_view url, std::string_view origin);
+
+struct Resolved {
+  const Asset* asset = nullptr;     // the entry that answered
+  std::vector<std::uint8_t> plain;  // its decoded bytes
+};
+
+// Finds the asset for a name, trying the name, the name + ".html", the name + "/index.html" and
+// finally "/index.html". When the name's own key gives nothing, one line saying so goes to
+// `diagnostics` before the next try.
+std::optional<Resolved> resolve(std::string_view name, const PerfectHashTable<Asset>& table,
+                                std::ostream& diagnostics);
+
+}  // namespace assets

@@ -1,0 +1,88 @@
+#include "assets/resolve.h"
+
+#include <cstddef>
+
+#include "assets/decode.h"
+#include "text/utf8.h"
+
+namespace assets {
+namespace {
+
+int hex_value(char c) noexcept {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A "%" that does not start two hex digits stays as it is.
+std::string percent_decode(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '%' && i + 2 < s.size()) {
+      const int hi = hex_value(s[i + 1]);
+      const int lo = hex_value(s[i + 2]);
+      if (hi >= 0 && lo >= 0) {
+        out += static_cast<char>(hi * 16 + lo);
+        i += 2;
+        continue;
+      }
+    }
+    out += s[i];
+  }
+  return out;
+}
+
+// Length in bytes of the first code point of valid UTF-8 text.
+std::size_t first_code_point(std::string_view s) noexcept {
+  std::size_t n = 1;
+  while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
+// A key from a name: absolute names stay as they are, others get a leading "/".
+void make_key(std::string& key, std::string_view name, std::string_view suffix) {
+  key.clear();
+  if (!name.starts_with('/')) key += '/';
+  key += name;
+  key += suffix;
+}
+
+}  // namespace
+
+std::string request_name(std::string_view url, std::string_view origin) {
+  url = url.substr(0, url.find_first_of("?#"));
+  std::string_view path = url.starts_with(origin) ? url.substr(origin.size()) : std::string_view{};
+  if (path.ends_with('/')) path.remove_suffix(1);
+
+  std::string decoded = text::to_valid_utf8(percent_decode(path));
+  if (decoded.empty()) return "index.html";
+  decoded.erase(0, first_code_point(decoded));
+  return decoded;
+}
+
+std::optional<Resolved> resolve(std::string_view name, const PerfectHashTable<Asset>& table,
+                                std::ostream& diagnostics) {
+  std::string key;
+  const auto attempt = [&]() -> std::optional<Resolved> {
+    const Asset* asset = table.find(key);
+    if (asset == nullptr) return std::nullopt;
+    std::vector<std::uint8_t> plain(asset->plain_size);
+    if (!decode_into(*asset, plain)) return std::nullopt;
+    return Resolved{asset, std::move(plain)};
+  };
+
+  make_key(key, name, "");
+  if (auto found = attempt()) return found;
+  diagnostics << "Asset `" << name << "` not found; fallback to " << name << ".html\n";
+
+  for (const std::string_view suffix : {".html", "/index.html"}) {
+    make_key(key, name, suffix);
+    if (auto found = attempt()) return found;
+  }
+  key = "/index.html";
+  return attempt();
+}
+
+}  // namespace assets

@@ -1,0 +1,41 @@
+#include "assets/serve.h"
+
+#include <string>
+
+#include "assets/content_type.h"
+#include "assets/resolve.h"
+#include "text/utf8.h"
+
+namespace assets {
+namespace {
+
+// Documents go out as UTF-8 text; valid ones (all of ours) are left untouched.
+void make_valid_utf8(std::vector<std::uint8_t>& body) {
+  const std::string_view bytes(reinterpret_cast<const char*>(body.data()), body.size());
+  if (text::is_valid_utf8(bytes)) return;
+  const std::string valid = text::to_valid_utf8(bytes);
+  body.assign(valid.begin(), valid.end());
+}
+
+}  // namespace
+
+Response serve(std::string_view url, std::string_view origin, const PerfectHashTable<Asset>& table,
+               std::ostream& diagnostics) {
+  const std::string name = request_name(url, origin);
+  std::optional<Resolved> found = resolve(name, table, diagnostics);
+  if (!found) return Response{};
+
+  Response response;
+  response.status = 200;
+  response.body = std::move(found->plain);
+  const std::string_view type = content_type(name, response.body);
+  if (found->asset->key.ends_with(".html")) make_valid_utf8(response.body);
+  response.headers = {
+      {"Content-Type", std::string(type)},
+      {"Content-Length", std::to_string(response.body.size())},
+      {"Access-Control-Allow-Origin", std::string(origin)},
+  };
+  return response;
+}
+
+}  // namespace assets
