@@ -1,0 +1,159 @@
+#include "assets/serve.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "temp_site.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr std::string_view kOrigin = "vintrel://localhost";
+
+const std::map<std::string, std::string> kFiles = {
+    {"index.html", "<!DOCTYPE html><html><body>home</body></html>"},
+    {"404.html", "<!DOCTYPE html><html><body>not found</body></html>"},
+    {"dir/index.html", "<html><body>dir</body></html>"},
+    {"_next/static/css/app.css", "body{margin:0}"},
+    {"_next/static/chunks/main.js", "console.log(1)"},
+    {"_next/static/media/inter.woff2", "wOF2\0\1\0\0font"s},
+    {"favicon.ico", "\0\0\1\0\1\0icon"s},
+    {"next.svg", "<!-- logo --><svg/>"},
+    {"caf\xC3\xA9.txt", "plain"},
+    {"broken.js", "soon corrupt"},
+    {"latin1.html", "<!DOCTYPE html><p>caf\xE9</p>"},
+};
+
+std::string miss(std::string_view name) {
+  return "Asset `"s.append(name) + "` not found; fallback to " + std::string(name) + ".html\n";
+}
+
+std::string body_text(const assets::Response& r) {
+  return {r.body.begin(), r.body.end()};
+}
+
+class Serve : public ::testing::Test {
+ protected:
+  Serve() : table_(populated(site_)) {
+    const std::vector<std::uint8_t>& good = stream_of("/broken.js");
+    table_.replace_stream("/broken.js", {good.begin(), good.begin() + good.size() / 2});
+  }
+
+  static const assets_test::TempSite& populated(const assets_test::TempSite& site) {
+    for (const auto& [path, bytes] : kFiles) site.add(path, bytes);
+    return site;
+  }
+  const std::vector<std::uint8_t>& stream_of(std::string_view key) const {
+    for (const auto& asset : table_.built().slots) {
+      if (asset.key == key) return asset.stream;
+    }
+    throw std::logic_error("no such key");
+  }
+
+  assets_test::TempSite site_;
+  assets_test::TestTable table_;
+};
+
+struct Case {
+  std::string url;
+  std::string served;  // the file answered
+  std::string_view type;
+  std::string diagnostics;
+};
+
+TEST_F(Serve, ResolvesRequestsToAssets) {
+  const std::string o(kOrigin);
+  const std::vector<Case> cases = {
+      {o, "index.html", "text/html", ""},
+      {o + "/", "index.html", "text/html", ""},
+      {"", "index.html", "text/html", ""},
+      {o + "/index.html", "index.html", "text/html", ""},
+      {o + "/index.html/", "index.html", "text/html", ""},
+      {o + "//index.html", "index.html", "text/html", ""},
+      {o + "/index", "index.html", "text/html", miss("index")},
+      {o + "/404.html", "404.html", "text/html", ""},
+      {o + "/404", "404.html", "text/html", miss("404")},
+      {o + "/404/", "404.html", "text/html", miss("404")},
+      {o + "/dir", "dir/index.html", "text/html", miss("dir")},
+      {o + "/dir/", "dir/index.html", "text/html", miss("dir")},
+
+      // Query and fragment play no part; escapes are decoded before the lookup.
+      {o + "/_next/static/css/app.css?v=2#top", "_next/static/css/app.css", "text/css", ""},
+      {o + "/_next/static/css/app.css#top?v=2", "_next/static/css/app.css", "text/css", ""},
+      {o + "/%5Fnext/static/css/app.css", "_next/static/css/app.css", "text/css", ""},
+      {o + "/%5fnext/static/css/app.css", "_next/static/css/app.css", "text/css", ""},
+      {o + "/caf%C3%A9.txt", "caf\xC3\xA9.txt", "text/plain", ""},
+
+      {o + "/_next/static/chunks/main.js", "_next/static/chunks/main.js", "text/javascript", ""},
+      {o + "/_next/static/media/inter.woff2", "_next/static/media/inter.woff2",
+       "application/font-woff", ""},
+      {o + "/favicon.ico", "favicon.ico", "image/vnd.microsoft.icon", ""},
+      {o + "/next.svg", "next.svg", "image/svg+xml", ""},
+
+      // No key: the page document, typed by its content, after one line naming the miss.
+      {o + "/weather", "index.html", "text/html", miss("weather")},
+      {o + "/missing.js", "index.html", "text/html", miss("missing.js")},
+      {o + "/Index.html", "index.html", "text/html", miss("Index.html")},
+      {o + "/_next", "index.html", "text/html", miss("_next")},
+      {o + "/broken.js", "index.html", "text/html", miss("broken.js")},
+
+      // Bad input still gets an answer.
+      {o + "/%", "index.html", "text/html", miss("%")},
+      {o + "/%2", "index.html", "text/html", miss("%2")},
+      {o + "/%G1", "index.html", "text/html", miss("%G1")},
+      {o + "/%ff", "index.html", "text/html", miss("\xEF\xBF\xBD")},
+      {o + "/caf\xE9.txt", "index.html", "text/html", miss("caf\xEF\xBF\xBD.txt")},
+      {o + "/index.html%00", "index.html", "text/html", miss("index.html\0"s)},
+      {o + "/" + std::string(100000, 'a'), "index.html", "text/html",
+       miss(std::string(100000, 'a'))},
+      {"https://elsewhere.example/next.svg", "index.html", "text/html", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url.substr(0, 80));
+    std::ostringstream diagnostics;
+    const assets::Response r = assets::serve(c.url, kOrigin, table_.table(), diagnostics);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(body_text(r), kFiles.at(c.served));
+    const std::vector<std::pair<std::string, std::string>> headers = {
+        {"Content-Type", std::string(c.type)},
+        {"Content-Length", std::to_string(kFiles.at(c.served).size())},
+        {"Access-Control-Allow-Origin", std::string(kOrigin)},
+    };
+    EXPECT_EQ(r.headers, headers);
+    EXPECT_EQ(diagnostics.str(), c.diagnostics);
+  }
+}
+
+TEST_F(Serve, DocumentsGoOutAsValidUtf8) {
+  std::ostringstream diagnostics;
+  const assets::Response r =
+      assets::serve("vintrel://localhost/latin1.html", kOrigin, table_.table(), diagnostics);
+  const std::string expected = "<!DOCTYPE html><p>caf\xEF\xBF\xBD</p>";
+  EXPECT_EQ(body_text(r), expected);
+  ASSERT_EQ(r.headers.size(), 3u);
+  EXPECT_EQ(r.headers[1].second, std::to_string(expected.size()));
+}
+
+TEST_F(Serve, NotFoundOnlyWhenThePageDocumentItselfFails) {
+  table_.replace_stream("/index.html", {0x1b, 0x2a});
+  for (const std::string_view url : {"vintrel://localhost/weather", "vintrel://localhost/"}) {
+    std::ostringstream diagnostics;
+    const assets::Response r = assets::serve(url, kOrigin, table_.table(), diagnostics);
+    EXPECT_EQ(r.status, 404) << url;
+    EXPECT_TRUE(r.headers.empty());
+    EXPECT_TRUE(r.body.empty());
+  }
+
+  std::ostringstream diagnostics;
+  const assets::Response r = assets::serve("vintrel://localhost/", kOrigin,
+                                           assets::PerfectHashTable<assets::Asset>{}, diagnostics);
+  EXPECT_EQ(r.status, 404);
+  EXPECT_EQ(diagnostics.str(), miss("index.html"));
+}
+
+}  // namespace

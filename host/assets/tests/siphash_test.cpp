@@ -1,0 +1,138 @@
+#include "assets/siphash.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Tag = std::array<std::uint8_t, 16>;
+
+// SipHash-c-d with 128-bit output, written from the algorithm's description on purpose in a
+// different shape from the production code: the message is padded up front (zeros, then its
+// length in the last byte) and every word is absorbed the same way.
+Tag reference_siphash128(int c, int d, const Tag& key, std::vector<std::uint8_t> message) {
+  const auto le_word = [](const std::uint8_t* p) {
+    std::uint64_t w = 0;
+    for (int i = 7; i >= 0; --i) w = (w << 8) | p[i];
+    return w;
+  };
+  const auto be_word = [](const char* text) {
+    std::uint64_t w = 0;
+    for (int i = 0; i < 8; ++i) w = (w << 8) | static_cast<std::uint8_t>(text[i]);
+    return w;
+  };
+  const auto rotl = [](std::uint64_t x, int b) { return (x << b) | (x >> (64 - b)); };
+
+  const std::uint64_t k0 = le_word(key.data());
+  const std::uint64_t k1 = le_word(key.data() + 8);
+  std::uint64_t v0 = k0 ^ be_word("somepseu");
+  std::uint64_t v1 = k1 ^ be_word("dorandom") ^ 0xee;
+  std::uint64_t v2 = k0 ^ be_word("lygenera");
+  std::uint64_t v3 = k1 ^ be_word("tedbytes");
+  const auto sipround = [&] {
+    v0 += v1, v2 += v3, v1 = rotl(v1, 13), v3 = rotl(v3, 16);
+    v1 ^= v0, v3 ^= v2, v0 = rotl(v0, 32);
+    v2 += v1, v0 += v3, v1 = rotl(v1, 17), v3 = rotl(v3, 21);
+    v1 ^= v2, v3 ^= v0, v2 = rotl(v2, 32);
+  };
+
+  const auto length_byte = static_cast<std::uint8_t>(message.size());
+  while (message.size() % 8 != 7) message.push_back(0);
+  message.push_back(length_byte);
+  for (std::size_t i = 0; i < message.size(); i += 8) {
+    const std::uint64_t m = le_word(message.data() + i);
+    v3 ^= m;
+    for (int r = 0; r < c; ++r) sipround();
+    v0 ^= m;
+  }
+
+  Tag tag{};
+  const auto finish = [&](int half) {
+    for (int r = 0; r < d; ++r) sipround();
+    const std::uint64_t out = v0 ^ v1 ^ v2 ^ v3;
+    for (int i = 0; i < 8; ++i) tag[half * 8 + i] = static_cast<std::uint8_t>(out >> (8 * i));
+  };
+  v2 ^= 0xee;
+  finish(0);
+  v1 ^= 0xdd;
+  finish(1);
+  return tag;
+}
+
+constexpr Tag kKey = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+
+std::vector<std::uint8_t> counting_message(std::size_t length) {
+  std::vector<std::uint8_t> m(length);
+  for (std::size_t i = 0; i < length; ++i) m[i] = static_cast<std::uint8_t>(i);
+  return m;
+}
+
+TEST(SipHashReference, MatchesThePublishedVectors) {
+  // SipHash-2-4-128 of the reference vector set (key 00..0f, messages 00 01 ..), lengths 0..16.
+  const std::vector<Tag> published_2_4 = {
+      {0xa3, 0x81, 0x7f, 0x04, 0xba, 0x25, 0xa8, 0xe6, 0x6d, 0xf6, 0x72, 0x14, 0xc7, 0x55, 0x02,
+       0x93},
+      {0xda, 0x87, 0xc1, 0xd8, 0x6b, 0x99, 0xaf, 0x44, 0x34, 0x76, 0x59, 0x11, 0x9b, 0x22, 0xfc,
+       0x45},
+      {0x81, 0x77, 0x22, 0x8d, 0xa4, 0xa4, 0x5d, 0xc7, 0xfc, 0xa3, 0x8b, 0xde, 0xf6, 0x0a, 0xff,
+       0xe4},
+      {0x9c, 0x70, 0xb6, 0x0c, 0x52, 0x67, 0xa9, 0x4e, 0x5f, 0x33, 0xb6, 0xb0, 0x29, 0x85, 0xed,
+       0x51},
+      {0xf8, 0x81, 0x64, 0xc1, 0x2d, 0x9c, 0x8f, 0xaf, 0x7d, 0x0f, 0x6e, 0x7c, 0x7b, 0xcd, 0x55,
+       0x79},
+      {0x13, 0x68, 0x87, 0x59, 0x80, 0x77, 0x6f, 0x88, 0x54, 0x52, 0x7a, 0x07, 0x69, 0x0e, 0x96,
+       0x27},
+      {0x14, 0xee, 0xca, 0x33, 0x8b, 0x20, 0x86, 0x13, 0x48, 0x5e, 0xa0, 0x30, 0x8f, 0xd7, 0xa1,
+       0x5e},
+      {0xa1, 0xf1, 0xeb, 0xbe, 0xd8, 0xdb, 0xc1, 0x53, 0xc0, 0xb8, 0x4a, 0xa6, 0x1f, 0xf0, 0x82,
+       0x39},
+      {0x3b, 0x62, 0xa9, 0xba, 0x62, 0x58, 0xf5, 0x61, 0x0f, 0x83, 0xe2, 0x64, 0xf3, 0x14, 0x97,
+       0xb4},
+      {0x26, 0x44, 0x99, 0x06, 0x0a, 0xd9, 0xba, 0xab, 0xc4, 0x7f, 0x8b, 0x02, 0xbb, 0x6d, 0x71,
+       0xed},
+      {0x00, 0x11, 0x0d, 0xc3, 0x78, 0x14, 0x69, 0x56, 0xc9, 0x54, 0x47, 0xd3, 0xf3, 0xd0, 0xfb,
+       0xba},
+      {0x01, 0x51, 0xc5, 0x68, 0x38, 0x6b, 0x66, 0x77, 0xa2, 0xb4, 0xdc, 0x6f, 0x81, 0xe5, 0xdc,
+       0x18},
+      {0xd6, 0x26, 0xb2, 0x66, 0x90, 0x5e, 0xf3, 0x58, 0x82, 0x63, 0x4d, 0xf6, 0x85, 0x32, 0xc1,
+       0x25},
+      {0x98, 0x69, 0xe2, 0x47, 0xe9, 0xc0, 0x8b, 0x10, 0xd0, 0x29, 0x93, 0x4f, 0xc4, 0xb9, 0x52,
+       0xf7},
+      {0x31, 0xfc, 0xef, 0xac, 0x66, 0xd7, 0xde, 0x9c, 0x7e, 0xc7, 0x48, 0x5f, 0xe4, 0x49, 0x49,
+       0x02},
+      {0x54, 0x93, 0xe9, 0x99, 0x33, 0xb0, 0xa8, 0x11, 0x7e, 0x08, 0xec, 0x0f, 0x97, 0xcf, 0xc3,
+       0xd9},
+      {0x6e, 0xe2, 0xa4, 0xca, 0x67, 0xb0, 0x54, 0xbb, 0xfd, 0x33, 0x15, 0xbf, 0x85, 0x23, 0x05,
+       0x77},
+  };
+  for (std::size_t length = 0; length < published_2_4.size(); ++length) {
+    EXPECT_EQ(reference_siphash128(2, 4, kKey, counting_message(length)), published_2_4[length])
+        << "length " << length;
+  }
+  // SipHash-1-3-128 of the empty message under the same key, as published.
+  const Tag published_1_3_empty = {0xe7, 0x7e, 0xbc, 0xb2, 0x27, 0x88, 0xa5, 0xbe,
+                                   0xfd, 0x62, 0xdb, 0x6a, 0xdd, 0x30, 0x30, 0x01};
+  EXPECT_EQ(reference_siphash128(1, 3, kKey, {}), published_1_3_empty);
+}
+
+TEST(SipHash13, MatchesTheReferenceOverTheVectorSet) {
+  constexpr std::uint64_t k0 = 0x0706050403020100;
+  constexpr std::uint64_t k1 = 0x0f0e0d0c0b0a0908;
+  for (std::size_t length = 0; length < 64; ++length) {
+    const std::vector<std::uint8_t> message = counting_message(length);
+    const assets::Hash128 h = assets::siphash13_128(
+        k0, k1, std::string_view(reinterpret_cast<const char*>(message.data()), length));
+    Tag tag{};
+    for (int i = 0; i < 8; ++i) {
+      tag[i] = static_cast<std::uint8_t>(h.h1 >> (8 * i));
+      tag[8 + i] = static_cast<std::uint8_t>(h.h2 >> (8 * i));
+    }
+    EXPECT_EQ(tag, reference_siphash128(1, 3, kKey, message)) << "length " << length;
+  }
+}
+
+}  // namespace
