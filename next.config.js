@@ -1,0 +1,49 @@
+const path = require('path')
+
+// The Inter faces are written out by hand in app/inter.css (no font service is reachable at
+// build time). Next only preloads a font, and only adds its `next-size-adjust` meta, for fonts
+// listed in its font manifest, which next/font fills. This plugin lists the hand-written Latin
+// face for the root layout, so the document gets the preload hint right after the charset and
+// the meta after the metadata, exactly where next/font would put them.
+const PRELOADED_FONT = 'static/media/2aaf0723e720e8b9-s.p.woff2'
+const FONT_MANIFEST = 'server/next-font-manifest'
+
+class InterFontManifestPlugin {
+  constructor(webpack) {
+    this.webpack = webpack
+  }
+
+  apply(compiler) {
+    const { Compilation, sources } = this.webpack
+    compiler.hooks.thisCompilation.tap('InterFontManifestPlugin', (compilation) => {
+      compilation.hooks.processAssets.tap(
+        // Just after Next's own manifest plugin has written the manifest.
+        { name: 'InterFontManifestPlugin', stage: Compilation.PROCESS_ASSETS_STAGE_ADDITIONS + 1 },
+        (assets) => {
+          const asset = assets[`${FONT_MANIFEST}.json`]
+          if (!asset) throw new Error(`${FONT_MANIFEST}.json was not written; is this the pinned Next release?`)
+          const manifest = JSON.parse(asset.source().toString())
+          manifest.app[path.join(__dirname, 'app', 'layout')] = [PRELOADED_FONT]
+          manifest.appUsingSizeAdjust = true
+          const text = JSON.stringify(manifest)
+          assets[`${FONT_MANIFEST}.json`] = new sources.RawSource(text)
+          assets[`${FONT_MANIFEST}.js`] = new sources.RawSource(`self.__NEXT_FONT_MANIFEST=${JSON.stringify(text)}`)
+        },
+      )
+    })
+  }
+}
+
+/** @type {import('next').NextConfig} */
+const nextConfig = {
+  // The host compiles the exported files into the executable and serves them itself.
+  output: 'export',
+  // A fixed build id keeps the manifest paths (and so the asset keys) the same on every build.
+  generateBuildId: async () => 'x3AKwZ1G3o73IDwGICYgg',
+  webpack(config, { isServer, webpack }) {
+    if (!isServer) config.plugins.push(new InterFontManifestPlugin(webpack))
+    return config
+  },
+}
+
+module.exports = nextConfig
