@@ -1,0 +1,138 @@
+// Builds the page: node scripts/build-page.mjs SETTINGS_FILE SITE_DIR
+//
+// SETTINGS_FILE holds the lines VINTREL_WEATHER_BASE_URL=... and VINTREL_WEATHER_API_KEY=...
+// Both settings are checked, handed to `next build` through its environment alone (Next writes
+// NEXT_PUBLIC_ variables into the page's script), the static export lands in out/, the Inter
+// files are put under the names the stylesheet uses, and SITE_DIR is replaced by a copy of out/.
+// The key is never printed.
+import { spawnSync } from 'node:child_process'
+import { copyFileSync, cpSync, existsSync, mkdirSync, readFileSync, rmSync } from 'node:fs'
+import { createRequire } from 'node:module'
+import { dirname, isAbsolute, join, relative, resolve, sep } from 'node:path'
+import { fileURLToPath } from 'node:url'
+
+const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '..')
+const OUT = join(ROOT, 'out')
+const BASE = 'VINTREL_WEATHER_BASE_URL'
+const KEY = 'VINTREL_WEATHER_API_KEY'
+
+// Export name under /_next/static/media/ for each subset file of @fontsource-variable/inter.
+const FONTS = [
+  ['cyrillic-ext', 'd1d9458b69004127-s.woff2'],
+  ['cyrillic', 'b967158bc7d7a9fb-s.woff2'],
+  ['greek-ext', 'ae9ae6716d4f8bf8-s.woff2'],
+  ['greek', 'c0f5ec5bbf5913b7-s.woff2'],
+  ['vietnamese', 'b1db3e28af9ef94a-s.woff2'],
+  ['latin-ext', '9c4f34569c9b36ca-s.woff2'],
+  ['latin', '2aaf0723e720e8b9-s.p.woff2'],
+]
+
+function fail(message) {
+  console.error(`build-page: ${message}`)
+  process.exit(1)
+}
+
+function readSettings(file) {
+  let text
+  try {
+    text = readFileSync(file, 'utf8')
+  } catch (error) {
+    fail(`cannot read the settings file ${file}: ${error.message}`)
+  }
+  const settings = new Map()
+  for (const [index, raw] of text.split('\n').entries()) {
+    const line = raw.replace(/\r$/, '')
+    if (line.trim() === '' || line.startsWith('#')) continue
+    const eq = line.indexOf('=')
+    const name = eq < 0 ? line : line.slice(0, eq)
+    if (eq < 0 || (name !== BASE && name !== KEY)) {
+      fail(`${file}:${index + 1}: expected ${BASE}=... or ${KEY}=...`)
+    }
+    settings.set(name, line.slice(eq + 1))
+  }
+  for (const name of [BASE, KEY]) {
+    if (!settings.has(name)) fail(`${file}: ${name} is missing`)
+  }
+  return { base: settings.get(BASE), key: settings.get(KEY) }
+}
+
+// An http(s) origin: scheme, host and an optional port, nothing after them (not even "/"),
+// since the page appends the request path to it directly.
+function isOrigin(text) {
+  if (!/^https?:\/\/[^/?#@\\\s]+$/i.test(text)) return false
+  try {
+    const url = new URL(text)
+    return url.hostname !== '' && url.pathname === '/' && url.username === '' && url.password === ''
+  } catch {
+    return false
+  }
+}
+
+function checkSettings({ base, key }) {
+  if (!isOrigin(base)) {
+    fail(`${BASE} must be an http or https origin such as https://api.example.org (no path, query or credentials); got "${base}"`)
+  }
+  if (key !== '' && !/^[0-9a-f]{32}$/.test(key)) {
+    fail(`${KEY} must be empty or 32 lowercase hexadecimal characters`)
+  }
+  if (key === '') console.log('build-page: no weather service key set; the page will send no weather request')
+}
+
+function exportSite({ base, key }) {
+  const env = Object.fromEntries(Object.entries(process.env).filter(([name]) => !name.startsWith('NEXT_PUBLIC_')))
+  Object.assign(env, {
+    NEXT_TELEMETRY_DISABLED: '1',
+    NEXT_PUBLIC_VINTREL_WEATHER_BASE_URL: base,
+    NEXT_PUBLIC_VINTREL_WEATHER_API_KEY: key,
+  })
+  const next = createRequire(join(ROOT, 'package.json')).resolve('next/dist/bin/next')
+  rmSync(OUT, { recursive: true, force: true })
+  const run = spawnSync(process.execPath, [next, 'build'], { cwd: ROOT, env, encoding: 'utf8', maxBuffer: 64 << 20 })
+  if (run.error) fail(`cannot run next build: ${run.error.message}`)
+  if (run.status !== 0) {
+    process.stderr.write(run.stdout + run.stderr)
+    fail(`next build failed (${run.signal ?? `status ${run.status}`})`)
+  }
+  if (!existsSync(join(OUT, 'index.html'))) fail('next build left no out/index.html')
+}
+
+function placeFonts() {
+  const files = join(dirname(createRequire(join(ROOT, 'package.json')).resolve('@fontsource-variable/inter/package.json')), 'files')
+  const media = join(OUT, '_next', 'static', 'media')
+  mkdirSync(media, { recursive: true })
+  for (const [subset, name] of FONTS) {
+    const target = join(media, name)
+    if (!existsSync(target)) copyFileSync(join(files, `inter-${subset}-wght-normal.woff2`), target)
+  }
+}
+
+// Folders of the repository that a mistyped SITE_DIR must never wipe out.
+const KEPT = ['app', 'components', 'lib', 'public', 'scripts', 'node_modules', 'host', 'cmake', 'e2e', '.git']
+
+function within(dir, parent) {
+  const path = relative(parent, dir)
+  return path === '' || (path !== '..' && !path.startsWith('..' + sep) && !isAbsolute(path))
+}
+
+function checkSite(siteDir) {
+  const site = resolve(siteDir)
+  if (within(ROOT, site) || within(site, OUT) || KEPT.some((name) => within(site, join(ROOT, name)))) {
+    fail(`refusing to replace ${site}`)
+  }
+  return site
+}
+
+function replaceSite(site) {
+  rmSync(site, { recursive: true, force: true })
+  cpSync(OUT, site, { recursive: true })
+}
+
+const [settingsFile, siteDir] = process.argv.slice(2)
+if (!settingsFile || !siteDir) fail('usage: node scripts/build-page.mjs SETTINGS_FILE SITE_DIR')
+const site = checkSite(siteDir)
+const settings = readSettings(settingsFile)
+checkSettings(settings)
+exportSite(settings)
+placeFonts()
+replaceSite(site)
+console.log(`build-page: exported the page to ${site}`)
