@@ -4,12 +4,15 @@
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 TEST := build/test
+# The same page settings without WebDriver: a web view under automation keeps nothing it
+# stores, so the tests of what lasts across a restart drive this build with real input.
+TEST_PLAIN := build/test-plain
 
 # The end-to-end build talks to the test weather service on this loopback port.
 E2E_WEATHER_PORT := 47311
 E2E_WEATHER_KEY := 0123456789abcdef0123456789abcdef
 
-.PHONY: all deps test-deps build run test clean
+.PHONY: all deps test-deps build run test bench fuzz package dev clean
 
 all: build
 
@@ -26,12 +29,28 @@ build: deps
 run: build
 	./$(RELEASE)/vintrel
 
+E2E_PAGE := -DVINTREL_WEATHER_BASE_URL=http://127.0.0.1:$(E2E_WEATHER_PORT) \
+  -DVINTREL_WEATHER_API_KEY=$(E2E_WEATHER_KEY)
+
 test: test-deps
-	cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVINTREL_WEBDRIVER=ON \
-	  -DVINTREL_WEATHER_BASE_URL=http://127.0.0.1:$(E2E_WEATHER_PORT) \
-	  -DVINTREL_WEATHER_API_KEY=$(E2E_WEATHER_KEY)
+	cmake -S . -B $(TEST_PLAIN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVINTREL_TESTS=OFF $(E2E_PAGE)
+	cmake --build $(TEST_PLAIN) -j $(JOBS)
+	cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVINTREL_WEBDRIVER=ON $(E2E_PAGE) \
+	  -DVINTREL_E2E_PLAIN_BIN=$(CURDIR)/$(TEST_PLAIN)/vintrel
 	cmake --build $(TEST) -j $(JOBS)
 	ctest --test-dir $(TEST) --output-on-failure -j $(JOBS)
+
+bench: deps
+	bench/run.sh
+
+fuzz: deps
+	fuzz/run.sh
+
+package: deps
+	tools/package.sh
+
+dev: deps
+	tools/dev.sh
 
 clean:
 	rm -rf build out .next
