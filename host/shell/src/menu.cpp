@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -29,26 +30,33 @@ constexpr std::array kWindowEntries{
 template <std::size_t N>
 Owned<GMenu> section(const std::array<Entry, N>& entries) {
   auto menu = adopt(g_menu_new());
-  for (const Entry& e : entries) g_menu_append(menu.get(), e.label, e.action);
+  for (const Entry& e : entries) {
+    auto item = adopt(g_menu_item_new(e.label, e.action));
+    g_menu_item_set_attribute(item.get(), "accel", "s", e.accel);
+    g_menu_append_item(menu.get(), item.get());
+  }
   return menu;
 }
 
+// The shortcuts run after the page has seen the key and left it alone, and in the order the
+// keys were typed: a Ctrl+Q right after typing must not overtake the last letters.
 template <std::size_t N>
-void set_accels(GtkApplication* app, const std::array<Entry, N>& entries) {
+void add_shortcuts(GtkShortcutController* controller, const std::array<Entry, N>& entries) {
   for (const Entry& e : entries) {
-    const char* accels[] = {e.accel, nullptr};
-    gtk_application_set_accels_for_action(app, e.action, accels);
+    gtk_shortcut_controller_add_shortcut(
+        controller, gtk_shortcut_new(gtk_shortcut_trigger_parse_string(e.accel),
+                                     gtk_named_action_new(e.action)));
   }
 }
 
 void quit(GSimpleAction*, GVariant*, gpointer app) {
-  // Closing every window ends the application the same way closing the last one by hand does.
-  GList* windows = gtk_application_get_windows(GTK_APPLICATION(app));
-  while (windows != nullptr) {
-    gtk_window_destroy(GTK_WINDOW(windows->data));
-    windows = gtk_application_get_windows(GTK_APPLICATION(app));
+  // Closing every window ends the application the same way closing the last one by hand
+  // does, and gives each page the same chance to finish what it was storing.
+  std::vector<Owned<GtkWindow>> windows;
+  for (GList* w = gtk_application_get_windows(GTK_APPLICATION(app)); w != nullptr; w = w->next) {
+    windows.push_back(retain(GTK_WINDOW(w->data)));
   }
-  g_application_quit(G_APPLICATION(app));
+  for (const auto& window : windows) gtk_window_close(window.get());
 }
 
 
@@ -78,9 +86,6 @@ Owned<GMenu> standard_menu(std::string_view app_name) {
 void install_app_actions(GtkApplication* app) {
   const GActionEntry entries[] = {{"quit", quit, nullptr, nullptr, nullptr, {}}};
   g_action_map_add_action_entries(G_ACTION_MAP(app), entries, G_N_ELEMENTS(entries), app);
-  set_accels(app, kAppEntries);
-  set_accels(app, kEditEntries);
-  set_accels(app, kWindowEntries);
 }
 
 void install_window_actions(GtkApplicationWindow* window, WebKitWebView* view) {
@@ -97,6 +102,13 @@ void install_window_actions(GtkApplicationWindow* window, WebKitWebView* view) {
        nullptr, nullptr, nullptr, {}},
   };
   g_action_map_add_action_entries(G_ACTION_MAP(window), controls, G_N_ELEMENTS(controls), window);
+
+  GtkEventController* shortcuts = gtk_shortcut_controller_new();
+  gtk_event_controller_set_propagation_phase(shortcuts, GTK_PHASE_BUBBLE);
+  add_shortcuts(GTK_SHORTCUT_CONTROLLER(shortcuts), kAppEntries);
+  add_shortcuts(GTK_SHORTCUT_CONTROLLER(shortcuts), kEditEntries);
+  add_shortcuts(GTK_SHORTCUT_CONTROLLER(shortcuts), kWindowEntries);
+  gtk_widget_add_controller(GTK_WIDGET(window), shortcuts);
 }
 
 }  // namespace shell

@@ -13,10 +13,10 @@ namespace shell {
 // page, and Window.
 Owned<GMenu> standard_menu(std::string_view app_name);
 
-// The "app." actions and every shortcut of the menu.
+// The "app." actions.
 void install_app_actions(GtkApplication* app);
 
-// The "win." actions, working on the window's web view.
+// The "win." actions, working on the window's web view, and every shortcut of the menu.
 void install_window_actions(GtkApplicationWindow* window, WebKitWebView* view);
 
 }  // namespace shell

@@ -56,6 +56,58 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
   return FALSE;
 }
 
+// Closing waits for the page to have handled every input it was sent, so that what the last
+// key press stored (the saved city) has reached the web view's storage before the window and
+// then the process go away. A page that does not answer in time does not keep the window open.
+struct CloseState {
+  std::shared_ptr<WeakRef<WebKitWebView>> view;
+  bool draining = false;
+  bool drained = false;
+};
+
+constexpr guint kCloseWaitMs = 2000;
+
+void finish_close(GtkWindow* window) {
+  auto* state = static_cast<CloseState*>(g_object_get_data(G_OBJECT(window), "vintrel-close"));
+  if (state == nullptr || state->drained) return;
+  state->drained = true;
+  gtk_window_close(window);
+}
+
+// Runs `finish_close` once for `window`, if the window still exists.
+struct CloseWaiter {
+  explicit CloseWaiter(GtkWindow* w) : window(G_OBJECT(w)) {}
+  WeakRef<GObject> window;
+  void fire() {
+    if (auto w = window.get()) finish_close(GTK_WINDOW(w.get()));
+  }
+};
+
+gboolean on_close_request(GtkWindow* window, gpointer) {
+  auto* state = static_cast<CloseState*>(g_object_get_data(G_OBJECT(window), "vintrel-close"));
+  if (state == nullptr || state->drained) return FALSE;
+  if (state->draining) return TRUE;
+  auto view = state->view->get();
+  if (!view) return FALSE;
+  state->draining = true;
+  // The page's answer arrives after every event sent to it before.
+  webkit_web_view_evaluate_javascript(
+      view.get(), "0", -1, nullptr, nullptr, nullptr,
+      [](GObject*, GAsyncResult*, gpointer data) {
+        std::unique_ptr<CloseWaiter> waiter(static_cast<CloseWaiter*>(data));
+        waiter->fire();
+      },
+      std::make_unique<CloseWaiter>(window).release());
+  g_timeout_add_once(
+      kCloseWaitMs,
+      [](gpointer data) {
+        std::unique_ptr<CloseWaiter> waiter(static_cast<CloseWaiter*>(data));
+        waiter->fire();
+      },
+      std::make_unique<CloseWaiter>(window).release());
+  return TRUE;
+}
+
 Owned<WebKitUserContentManager> content_manager(ViewState* state) {
   auto manager = adopt(webkit_user_content_manager_new());
   const std::string source(bridge_script());
@@ -95,7 +147,8 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
       "user-content-manager", manager.get(), "is-controlled-by-automation", services.automation,
       nullptr));
   auto* view = WEBKIT_WEB_VIEW(view_widget);
-  state->view = std::make_shared<WeakRef<WebKitWebView>>(view);
+  auto view_ref = std::make_shared<WeakRef<WebKitWebView>>(view);
+  state->view = view_ref;
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
   if (config.user_agent) {
     webkit_settings_set_user_agent(webkit_web_view_get_settings(view), config.user_agent->c_str());
@@ -104,6 +157,11 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
                          [](gpointer p) { std::unique_ptr<ViewState>(static_cast<ViewState*>(p)); });
 
   GtkWidget* window = gtk_application_window_new(app);
+  auto close_state = std::make_unique<CloseState>();
+  close_state->view = view_ref;
+  g_object_set_data_full(G_OBJECT(window), "vintrel-close", close_state.release(),
+                         [](gpointer p) { std::unique_ptr<CloseState>(static_cast<CloseState*>(p)); });
+  g_signal_connect(window, "close-request", G_CALLBACK(on_close_request), nullptr);
   gtk_application_window_set_show_menubar(GTK_APPLICATION_WINDOW(window), FALSE);
   apply_window_settings(GTK_WINDOW(window), config);
   install_window_actions(GTK_APPLICATION_WINDOW(window), view);
