@@ -9,12 +9,25 @@ import { startXvfb } from './lib/xvfb.mjs';
 
 const run = promisify(execFile);
 
+// The app leads a process group of its own, so that its web view's helper processes can be
+// told apart from anything else running on the machine.
 function start(env, args = []) {
-  const child = spawn(binary(), args, { env, stdio: ['ignore', 'ignore', 'pipe'] });
+  const child = spawn(binary(), args, { env, stdio: ['ignore', 'ignore', 'pipe'], detached: true });
   let stderr = '';
   child.stderr.on('data', (c) => { stderr += c; });
   const done = new Promise((resolve) => child.once('exit', (code, signal) => resolve({ code, signal, stderr })));
   return { child, done };
+}
+
+// The processes still in the app's group once they have had a moment to follow it out.
+async function groupAfterExit(pgid) {
+  for (let i = 0; i < 50; i++) {
+    const { stdout } = await run('pgrep', ['-g', String(pgid)]).catch(() => ({ stdout: '' }));
+    if (stdout.trim() === '') return [];
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  const { stdout } = await run('pgrep', ['-a', '-g', String(pgid)]).catch(() => ({ stdout: '' }));
+  return stdout.trim().split('\n');
 }
 
 // Starts the app without WebDriver, waits for its window, sends keys, and returns how it ended.
@@ -32,10 +45,10 @@ async function startAndPress(keys, args = []) {
     const result = await done;
     clearTimeout(timer);
     const left = await x('search', '--name', '^Quorvex Vintrel$').catch(() => '');
-    return { ...result, windowsLeft: left };
+    return { ...result, windowsLeft: left, processesLeft: await groupAfterExit(child.pid) };
   } finally {
     await xvfb.stop();
-    await rm(home.root, { recursive: true, force: true });
+    await rm(home.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }
 
@@ -46,7 +59,7 @@ describe('start and end of the process', () => {
     delete env.DISPLAY;
     delete env.WAYLAND_DISPLAY;
     const { code, stderr } = await start(env).done;
-    await rm(home.root, { recursive: true, force: true });
+    await rm(home.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     assert.equal(code, 101);
     assert.match(stderr, /^error while running the vintrel application: [^\n]+ \(at [^\n]+:\d+:\d+\)\n$/);
   });
@@ -55,10 +68,13 @@ describe('start and end of the process', () => {
     const result = await startAndPress(['ctrl+q'], ['--some', 'argument']);
     assert.equal(result.code, 0, result.stderr);
     assert.equal(result.windowsLeft, '');
+    assert.deepEqual(result.processesLeft, []);
   });
 
   it('ends with status 0 when the window is closed', async () => {
     const result = await startAndPress(['ctrl+w']);
     assert.equal(result.code, 0, result.stderr);
+    assert.equal(result.windowsLeft, '');
+    assert.deepEqual(result.processesLeft, []);
   });
 });

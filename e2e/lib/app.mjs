@@ -92,7 +92,7 @@ export async function launch({ whoami = 'ana\n', env = {}, home } = {}) {
       await Promise.race([exited, new Promise((r) => setTimeout(r, 3000))]);
       driver.kill('SIGKILL');
       await xvfb.stop();
-      if (!keepHome && !home) await rm(dirs.root, { recursive: true, force: true });
+      if (!keepHome && !home) await rm(dirs.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   };
 }
