@@ -48,11 +48,25 @@ constexpr bool kAutomation = true;
 constexpr bool kAutomation = false;
 #endif
 
+#ifdef VINTREL_DEV
+// A development build shows the page from the development server; a release build has no
+// way to load its pages from the network.
+std::string page_base(const AppConfig& config) {
+  auto uri = adopt(g_uri_parse(config.build.dev_url.c_str(), G_URI_FLAGS_NONE, nullptr));
+  if (!uri) return std::string(kPageOrigin);
+  std::string origin = std::string(g_uri_get_scheme(uri.get())) + "://" + g_uri_get_host(uri.get());
+  if (g_uri_get_port(uri.get()) > 0) origin += ":" + std::to_string(g_uri_get_port(uri.get()));
+  return origin;
+}
+#else
+std::string page_base(const AppConfig&) { return std::string(kPageOrigin); }
+#endif
+
 // Everything that lives from the start of the event loop to its end.
 struct Runtime {
   Runtime(AppContext ctx, CommandHandler handler)
       : context(std::move(ctx)),
-        bridge(std::string(kPageOrigin), context.config, context.package, std::move(handler)) {}
+        bridge(page_base(context.config), context.config, context.package, std::move(handler)) {}
 
   AppContext context;
   Bridge bridge;
@@ -104,7 +118,8 @@ void on_activate(GApplication* app, gpointer data) {
   }
 
   const WindowServices services{rt->web_context.get(), rt->session.get(),
-                                G_MENU_MODEL(rt->menu.get()), &rt->bridge, kAutomation};
+                                G_MENU_MODEL(rt->menu.get()), &rt->bridge, kAutomation,
+                                page_base(rt->context.config)};
   for (const WindowConfig& window : rt->context.config.windows) {
     WebKitWebView* view = open_window(GTK_APPLICATION(app), window, services);
     if (rt->main_view == nullptr) rt->main_view = view;

@@ -5,7 +5,6 @@
 
 #include "menu.h"
 #include "owned.h"
-#include "page_origin.h"
 #include "shell/bridge_script.h"
 
 namespace shell {
@@ -18,9 +17,9 @@ struct ViewState {
   std::shared_ptr<WeakRef<WebKitWebView>> view;
 };
 
-std::string page_address(std::string_view url) {
+std::string page_address(std::string_view base, std::string_view url) {
   if (url.find("://") != std::string_view::npos) return std::string(url);
-  std::string address(kPageOrigin);
+  std::string address(base);
   address += '/';
   address += url;
   return address;
@@ -181,7 +180,7 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   gtk_window_set_default_size(GTK_WINDOW(window), static_cast<int>(config.width),
                               static_cast<int>(config.height) + menubar_height);
 
-  webkit_web_view_load_uri(view, page_address(config.url).c_str());
+  webkit_web_view_load_uri(view, page_address(services.page_base, config.url).c_str());
   if (config.visible) {
     gtk_window_present(GTK_WINDOW(window));
     if (config.focus) gtk_widget_grab_focus(view_widget);

@@ -16,7 +16,8 @@ struct WindowServices {
   WebKitNetworkSession* session;
   GMenuModel* menu;
   Bridge* bridge;
-  bool automation;  // the web view is driven by WebKitWebDriver
+  bool automation;        // the web view is driven by WebKitWebDriver
+  std::string page_base;  // relative window addresses resolve against this origin
 };
 
 // Creates, shows and loads one window of the configuration. The application owns it.
