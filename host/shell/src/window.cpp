@@ -107,14 +107,25 @@ gboolean on_close_request(GtkWindow* window, gpointer) {
   return TRUE;
 }
 
+void add_top_frame_script(WebKitUserContentManager* manager, std::string_view source,
+                          const char* world) {
+  const std::string text(source);
+  constexpr auto frames = WEBKIT_USER_CONTENT_INJECT_TOP_FRAME;
+  constexpr auto time = WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START;
+  auto script = Owned<WebKitUserScript>(
+      world ? webkit_user_script_new_for_world(text.c_str(), frames, time, world, nullptr, nullptr)
+            : webkit_user_script_new(text.c_str(), frames, time, nullptr, nullptr));
+  webkit_user_content_manager_add_script(manager, script.get());
+}
+
+// The message channel lives in the shell's own script world of the top document only, so
+// neither frames of other origins nor the page's scripts can post to it directly; the page
+// reaches it through `__SHELL_IPC__`.
 Owned<WebKitUserContentManager> content_manager(ViewState* state) {
   auto manager = adopt(webkit_user_content_manager_new());
-  const std::string source(bridge_script());
-  auto script = Owned<WebKitUserScript>(webkit_user_script_new(
-      source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
-  webkit_user_content_manager_add_script(manager.get(), script.get());
-  webkit_user_content_manager_register_script_message_handler(manager.get(), "ipc", nullptr);
+  add_top_frame_script(manager.get(), bridge_channel_script(), kBridgeWorld);
+  add_top_frame_script(manager.get(), bridge_script(), nullptr);
+  webkit_user_content_manager_register_script_message_handler(manager.get(), "ipc", kBridgeWorld);
   g_signal_connect(manager.get(), "script-message-received::ipc", G_CALLBACK(on_message), state);
   return manager;
 }

@@ -11,25 +11,27 @@ namespace {
 
 using nlohmann::json;
 
-// A page as far as the bridge script sees it; the script runs where BRIDGE stands, with the
-// message channel there from the start or only once the document has loaded.
-std::string page(bool channel_at_start, std::string_view after) {
+// A page as far as the bridge scripts see it: the page's script runs where BRIDGE stands and
+// the channel's script after it (in the app it runs in a world of its own, where the message
+// channel is).
+std::string page(std::string_view after) {
   std::string program = R"js(
 const stringify = JSON.stringify;
 const NativeMap = Map;
+const NativeCustomEvent = CustomEvent;
 const window = globalThis;
 const posted = [];
-const loaded = [];
-const channel = { messageHandlers: { ipc: { postMessage: (text) => posted.push(text) } } };
 globalThis.location = { href: "vintrel://localhost/index.html" };
-globalThis.document = { addEventListener: (type, fn) => loaded.push([type, fn]) };
-if (CHANNEL_AT_START) globalThis.webkit = channel;
+globalThis.document = new EventTarget();
 const before = new Set(Object.getOwnPropertyNames(globalThis));
 )js";
-  program.replace(program.find("CHANNEL_AT_START"), 16, channel_at_start ? "true" : "false");
   program += bridge_script();
-  program +=
-      "\nconst added = Object.getOwnPropertyNames(globalThis).filter((n) => !before.has(n));\n";
+  program += R"js(
+const added = Object.getOwnPropertyNames(globalThis).filter((n) => !before.has(n));
+globalThis.webkit = { messageHandlers: { ipc: { postMessage: (text) => posted.push(text) } } };
+)js";
+  program += bridge_channel_script();
+  program += "\n";
   program += after;
   return program;
 }
@@ -41,7 +43,7 @@ std::optional<json> run(const std::string& program) {
 }
 
 TEST(BridgeScript, DefinesAFrozenReadOnlyFunctionAndNothingElse) {
-  const auto result = run(page(true, R"js(
+  const auto result = run(page(R"js(
 const d = Object.getOwnPropertyDescriptor(window, "__SHELL_IPC__");
 let replaced = true;
 try { window.__SHELL_IPC__ = null; } catch (e) {}
@@ -65,9 +67,11 @@ process.stdout.write(stringify({
 }
 
 TEST(BridgeScript, PostsMessagesWithMapsAsObjectsDespiteThePageReplacingBuiltins) {
-  const auto result = run(page(true, R"js(
+  const auto result = run(page(R"js(
 JSON.stringify = () => "replaced by the page";
 globalThis.Map = function () {};
+globalThis.CustomEvent = function () {};
+EventTarget.prototype.dispatchEvent = () => true;
 window.__SHELL_IPC__({
   cmd: "user", callback: 1, error: 2,
   m: new NativeMap([["a", 1], ["b", new NativeMap([["c", [2, new NativeMap()]]])]]),
@@ -85,18 +89,16 @@ process.stdout.write(stringify(posted));
       R"({"cmd":"user","callback":1,"error":2,"m":{"a":1,"b":{"c":[2,{}]}},"list":[{"d":null}]})");
 }
 
-TEST(BridgeScript, LoadNoticeWaitsForTheDocumentWhenTheChannelIsLate) {
-  const auto result = run(page(false, R"js(
-const early = posted.length;
-globalThis.webkit = channel;
-for (const [type, fn] of loaded) if (type === "DOMContentLoaded") fn();
-process.stdout.write(stringify({ early, types: loaded.map(([t]) => t), posted }));
+TEST(BridgeScript, OnlyTextsCrossToTheChannelAndTheNoticeGoesOnce) {
+  const auto result = run(page(std::string("const EVENT = \"") + kBridgeEvent + "\";\n" + R"js(
+document.dispatchEvent(new NativeCustomEvent(EVENT, { detail: { cmd: "x" } }));
+document.dispatchEvent(new NativeCustomEvent("other", { detail: "not for the host" }));
+window.__SHELL_IPC__({ cmd: "user", callback: 3, error: 4 });
+process.stdout.write(stringify(posted));
 )js"));
   if (!result) GTEST_SKIP() << "Node.js is not installed";
-  EXPECT_EQ((*result)["early"], 0);
-  EXPECT_EQ((*result)["types"], json({"DOMContentLoaded"}));
-  ASSERT_EQ((*result)["posted"].size(), 1u);
-  EXPECT_EQ(json::parse((*result)["posted"][0].get<std::string>())["cmd"], "__initialized");
+  EXPECT_EQ(*result, json({R"({"cmd":"__initialized","callback":0,"error":0,"url":"vintrel://localhost/index.html"})",
+                           R"({"cmd":"user","callback":3,"error":4})"}));
 }
 
 }  // namespace
