@@ -2,7 +2,12 @@
 
 #include <memory>
 #include <string>
+#ifdef VINTREL_STARTUP_PROBE
+#include <cstdio>
+#include <string_view>
+#endif
 
+#include "boundaries.h"
 #include "menu.h"
 #include "owned.h"
 #include "shell/bridge_script.h"
@@ -43,16 +48,6 @@ void on_message(WebKitUserContentManager*, JSCValue* value, gpointer data) {
   const char* uri = webkit_web_view_get_uri(view.get());
   state->bridge->on_message(text ? text.get() : "", state->label, uri ? uri : "",
                             sink_for(state->view));
-}
-
-gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
-                          WebKitPolicyDecisionType type, gpointer) {
-  // The application has one window: a page's request for another opens nothing.
-  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-    webkit_policy_decision_ignore(decision);
-    return TRUE;
-  }
-  return FALSE;
 }
 
 // Closing waits for the page to have handled every input it was sent, so that what the last
@@ -143,6 +138,30 @@ void apply_window_settings(GtkWindow* window, const WindowConfig& config) {
   }
 }
 
+#ifdef VINTREL_STARTUP_PROBE
+// Benchmark builds only: one line per start-up moment, in CLOCK_MONOTONIC microseconds (GLib's
+// monotonic clock), read by the start-up benchmark. Each handler fires once and disconnects.
+void probe_line(const char* moment) {
+  std::fprintf(stderr, "vintrel-probe %s %lld\n", moment,
+               static_cast<long long>(g_get_monotonic_time()));
+}
+
+void on_probe_load(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+  if (event != WEBKIT_LOAD_FINISHED) return;
+  probe_line("load-finished");
+  g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(on_probe_load), nullptr);
+}
+
+void on_probe_message(WebKitUserContentManager* manager, JSCValue* value, gpointer) {
+  constexpr std::string_view kNotice = R"("cmd":"__initialized")";
+  auto text = adopt(jsc_value_to_string(value));
+  if (!text || std::string_view(text.get()).find(kNotice) == std::string_view::npos) return;
+  probe_line("initialized");
+  g_signal_handlers_disconnect_by_func(manager, reinterpret_cast<gpointer>(on_probe_message),
+                                       nullptr);
+}
+#endif
+
 }  // namespace
 
 WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
@@ -159,7 +178,11 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   auto* view = WEBKIT_WEB_VIEW(view_widget);
   auto view_ref = std::make_shared<WeakRef<WebKitWebView>>(view);
   state->view = view_ref;
-  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
+#ifdef VINTREL_STARTUP_PROBE
+  g_signal_connect(view, "load-changed", G_CALLBACK(on_probe_load), nullptr);
+  g_signal_connect(manager.get(), "script-message-received::ipc", G_CALLBACK(on_probe_message),
+                   nullptr);
+#endif
   if (config.user_agent) {
     webkit_settings_set_user_agent(webkit_web_view_get_settings(view), config.user_agent->c_str());
   }
@@ -183,6 +206,7 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   gtk_widget_set_hexpand(view_widget, TRUE);
   gtk_box_append(GTK_BOX(box), view_widget);
   gtk_window_set_child(GTK_WINDOW(window), box);
+  guard_web_view(box, view, services.bridge);
 
   // The configured size is the page's: the menu bar comes on top of it.
   int menubar_height = 0;
