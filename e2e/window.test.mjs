@@ -16,9 +16,17 @@ describe('the main window', () => {
     assert.equal(await app.session.execute('return location.origin'), ORIGIN);
   });
 
-  it('gives the page a content area of 800 by 600', async () => {
-    const size = await app.session.execute('return [innerWidth, innerHeight]');
-    assert.deepEqual(size, [800, 600]);
+  it('opens visible and focused at 800 by 600 for the page, not maximised', async () => {
+    const state = await app.session.execute(
+      'return [innerWidth, innerHeight, document.visibilityState, document.hasFocus()]');
+    assert.deepEqual(state, [800, 600, 'visible', true]);
+    const id = (await app.xdotool('search', '--name', '^Quorvex Vintrel$')).split('\n')[0];
+    assert.equal(await app.xdotool('getwindowfocus'), id);
+    // The menu bar sits above the page; the screen is larger, so the window is not maximised.
+    const geometry = await app.xdotool('getwindowgeometry', id);
+    const [, width, height] = geometry.match(/Geometry: (\d+)x(\d+)/).map(Number);
+    assert.equal(width, 800);
+    assert.ok(height > 600 && height < 700, geometry);
   });
 
   it('can be resized', async () => {
