@@ -53,8 +53,9 @@ export function homeEnv(dirs, display) {
 
 // Starts the application under WebKitWebDriver in its own X server and home. The page has
 // loaded when this resolves.
-export async function launch({ whoami = 'ana\n', env = {}, home } = {}) {
-  const xvfb = await startXvfb();
+// `screen` ({ width, height }) sizes the X server's screen, which bounds the window's size.
+export async function launch({ whoami = 'ana\n', env = {}, home, screen } = {}) {
+  const xvfb = await startXvfb(screen);
   const dirs = home ?? (await makeHome({ whoami }));
   const port = await freePort();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
