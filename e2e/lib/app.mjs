@@ -1,5 +1,5 @@
 import { spawn, execFile } from 'node:child_process';
-import { mkdtemp, mkdir, writeFile, rm, chmod } from 'node:fs/promises';
+import { access, constants, mkdtemp, mkdir, readFile, writeFile, rm, chmod } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
@@ -18,7 +18,7 @@ export function binary() {
 }
 
 // A private home for one run: data and cache directories, and a `whoami` of the test's own
-// that prints `whoami` (a string or bytes) exactly, first on the search path.
+// (see setWhoami) first on the search path.
 export async function makeHome({ whoami = 'ana\n' } = {}) {
   const root = await mkdtemp(path.join(tmpdir(), 'vintrel-e2e-'));
   const dirs = {
@@ -27,15 +27,37 @@ export async function makeHome({ whoami = 'ana\n' } = {}) {
     cache: path.join(root, 'cache'),
     config: path.join(root, 'config'),
     bin: path.join(root, 'bin'),
+    whoamiRuns: path.join(root, 'whoami.runs'),
   };
   for (const dir of [dirs.data, dirs.cache, dirs.config, dirs.bin]) await mkdir(dir, { recursive: true });
-  if (whoami !== null) {
-    await writeFile(path.join(root, 'whoami.out'), whoami);
-    const script = path.join(dirs.bin, 'whoami');
-    await writeFile(script, `#!/bin/sh\nexec cat '${path.join(root, 'whoami.out')}'\n`);
-    await chmod(script, 0o755);
-  }
+  await setWhoami(dirs, whoami);
   return dirs;
+}
+
+// Makes the home's `whoami` print `whoami` (a string or bytes) exactly; or, given
+// `{ stdout, stderr, status }`, also write to standard error and exit with that status; or,
+// given null, not be there at all. It takes effect from its next run, and each run appends a
+// line to `dirs.whoamiRuns`. It needs no search path of its own.
+export async function setWhoami(dirs, whoami) {
+  const script = path.join(dirs.bin, 'whoami');
+  if (whoami === null) {
+    await rm(script, { force: true });
+    return;
+  }
+  const plain = typeof whoami === 'string' || Buffer.isBuffer(whoami);
+  const { stdout = '', stderr = '', status = 0 } = plain ? { stdout: whoami } : whoami;
+  const file = (name) => path.join(dirs.root, `whoami.${name}`);
+  await writeFile(file('out'), stdout);
+  await writeFile(file('err'), stderr);
+  await writeFile(script, `#!/bin/sh\necho run >> '${dirs.whoamiRuns}'\n` +
+    `/bin/cat '${file('err')}' >&2\n/bin/cat '${file('out')}'\nexit ${Number(status)}\n`);
+  await chmod(script, 0o755);
+}
+
+// How often the home's `whoami` has run so far.
+export async function whoamiRuns(dirs) {
+  const text = await readFile(dirs.whoamiRuns, 'utf8').catch(() => '');
+  return text.split('\n').filter(Boolean).length;
 }
 
 export function homeEnv(dirs, display) {
@@ -52,13 +74,14 @@ export function homeEnv(dirs, display) {
 }
 
 // Starts the application under WebKitWebDriver in its own X server and home. The page has
-// loaded when this resolves.
+// loaded when this resolves. The driver is found through the test's own search path, so `env`
+// may give the app (and its `whoami`) another one.
 // `screen` ({ width, height }) sizes the X server's screen, which bounds the window's size.
 export async function launch({ whoami = 'ana\n', env = {}, home, screen } = {}) {
   const xvfb = await startXvfb(screen);
   const dirs = home ?? (await makeHome({ whoami }));
   const port = await freePort();
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
+  const driver = spawn(await onPath('WebKitWebDriver'), [`--port=${port}`], {
     env: { ...homeEnv(dirs, xvfb.display), ...env },
     stdio: ['ignore', 'pipe', 'pipe'],
   });
@@ -96,6 +119,14 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen } = {}) 
       if (!keepHome && !home) await rm(dirs.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   };
+}
+
+async function onPath(name) {
+  for (const dir of (process.env.PATH ?? '').split(':').filter(Boolean)) {
+    const candidate = path.join(dir, name);
+    if (await access(candidate, constants.X_OK).then(() => true, () => false)) return candidate;
+  }
+  throw new Error(`${name} is not on the search path`);
 }
 
 // Runs `fn(app)` with a fresh application and always closes it.

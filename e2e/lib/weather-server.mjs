@@ -33,10 +33,8 @@ export const ANSWERS = {
 export async function startWeatherServer(port = Number(process.env.VINTREL_WEATHER_PORT)) {
   const requests = [];
   let answer = 'normal';
-  const server = http.createServer((req, res) => {
-    const url = new URL(req.url, `http://127.0.0.1:${port}`);
-    requests.push({ method: req.method, path: url.pathname, search: url.search, params: [...url.searchParams] });
-    const chosen = ANSWERS[answer];
+  let held = null; // while holding: the answers not yet given
+  const reply = (req, res, url, chosen) => {
     if (chosen === null) {
       req.socket.destroy();
       return;
@@ -49,6 +47,13 @@ export async function startWeatherServer(port = Number(process.env.VINTREL_WEATH
       'Content-Length': Buffer.byteLength(body),
     });
     res.end(body);
+  };
+  const server = http.createServer((req, res) => {
+    const url = new URL(req.url, `http://127.0.0.1:${port}`);
+    requests.push({ method: req.method, path: url.pathname, search: url.search, params: [...url.searchParams] });
+    const respond = () => reply(req, res, url, ANSWERS[answer]);
+    if (held) held.push(respond);
+    else respond();
   });
   await new Promise((resolve, reject) => {
     server.once('error', reject);
@@ -59,6 +64,16 @@ export async function startWeatherServer(port = Number(process.env.VINTREL_WEATH
     answer(kind) {
       if (!(kind in ANSWERS)) throw new Error(`no such answer: ${kind}`);
       answer = kind;
+    },
+    // Requests that arrive while holding get their answer (the one chosen at release) only
+    // when released, so that a test can prepare the page before the answer reaches it.
+    hold() {
+      held ??= [];
+    },
+    release() {
+      const pending = held ?? [];
+      held = null;
+      for (const respond of pending) respond();
     },
     stop: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
   };

@@ -1,5 +1,5 @@
 // A small W3C WebDriver client for WebKitWebDriver, enough for our end-to-end tests.
-const ELEMENT = 'element-6066-11e4-a52f-4a3fa5ed7ff9';
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 
 export class Session {
   constructor(base, id) {

@@ -1,0 +1,173 @@
+import assert from 'node:assert/strict';
+import http from 'node:http';
+import { after, before, describe, it } from 'node:test';
+
+import { launch, ORIGIN } from './lib/app.mjs';
+import { bridgeEvent, call } from './lib/calls.mjs';
+import { mountGreeting } from './lib/page-module.mjs';
+import { freePort } from './lib/ports.mjs';
+
+describe('calls from the app page to the host', () => {
+  let app;
+  before(async () => {
+    app = await launch();
+    await app.session.waitFor(`document.querySelector('h1').textContent === 'Hello, ana\\n!'`);
+  });
+  after(() => app?.close());
+
+  it('answers "user" with the login name, arguments or not, and refuses every other name', async () => {
+    const cases = [
+      [{ cmd: 'user' }, { ok: 'ana\n' }],
+      [{ cmd: 'user', city: 'Oslo', n: [1, { a: null }] }, { ok: 'ana\n' }],
+      [{ cmd: 'weather' }, { err: 'command weather not found' }],
+      [{ cmd: '' }, { err: 'command  not found' }],
+      [{ cmd: 'User' }, { err: 'command User not found' }],
+      [{ cmd: 'user ' }, { err: 'command user  not found' }],
+      [{ cmd: 'users' }, { err: 'command users not found' }],
+      [{ cmd: 'use' }, { err: 'command use not found' }],
+    ];
+    for (const [message, expected] of cases) {
+      assert.deepEqual(await call(app.session, message), expected, JSON.stringify(message));
+    }
+  });
+
+  it("runs the page's own call client: hidden, fixed callbacks that are gone once the call settles", async () => {
+    const seen = await mountGreeting(app.session);
+    const callback = { type: 'function', writable: false, enumerable: false, configurable: true };
+    assert.deepEqual(seen, { errors: [], callbacks: [callback, callback], listed: [], kept: [true, true],
+                             state: 'ana\n', left: [] });
+    // And the greeting of the page load left nothing behind either.
+    assert.deepEqual(await app.session.execute(
+      'return Object.getOwnPropertyNames(window).filter((n) => /^_\\d+$/.test(n))'), []);
+  });
+
+  it('brings an object reply of over 10240 bytes back equal, apostrophes and backslashes included', async () => {
+    const store = { path: 'e2e-bridge.json' };
+    const tricky = ["it's", 'back\\slash', "\\'", '\\\\\'\'', '"quoted"', '</script>', '\u2028\u2029', 'Ωμέγα 🌦'];
+    const expected = [];
+    for (let i = 0; i < 120; i += 1) {
+      const key = `key ${String(i).padStart(3, '0')} ${tricky[i % tricky.length]}`;
+      const value = i % 3 === 0 ? { text: tricky[(i + 1) % tricky.length].repeat(8), i }
+                                : `${tricky[(i + 2) % tricky.length].repeat(10)}`;
+      expected.push([key, value]);
+      assert.deepEqual(await call(app.session, { cmd: 'plugin:store|set', ...store, key, value }),
+                       { ok: null });
+    }
+    assert.ok(Buffer.byteLength(JSON.stringify(expected)) > 10240);
+    const entries = await call(app.session, { cmd: 'plugin:store|entries', ...store });
+    assert.equal(entries.ok.length, expected.length);
+    assert.deepEqual(new Map(entries.ok), new Map(expected));
+
+    // A string of any length comes back as it is.
+
+    const long = tricky.join('').repeat(2000);
+    await call(app.session, { cmd: 'plugin:store|set', ...store, key: 'long', value: long });
+    assert.deepEqual(await call(app.session, { cmd: 'plugin:store|get', ...store, key: 'long' }),
+                     { ok: long });
+  });
+
+  it('hands calls of a plugin to the plugins, not to the command handler', async () => {
+    const outcome = await call(app.session, { cmd: 'plugin:weather|user' });
+    assert.equal(typeof outcome.err, 'string');
+    assert.doesNotMatch(outcome.err, /^command /);
+    assert.match(outcome.err, /weather/);
+  });
+
+  it("answers the application's own queries and refuses the window's functions", async () => {
+    assert.deepEqual(await call(app.session, { cmd: 'getName', __shellModule: 'app' }), { ok: 'vintrel' });
+    assert.deepEqual(await call(app.session, { cmd: 'getVersion', __shellModule: 'app' }), { ok: '0.1.0' });
+    const minimize = await call(app.session, { cmd: 'minimize', __shellModule: 'window' });
+    assert.equal(typeof minimize.err, 'string');
+    assert.match(minimize.err, /minimize/);
+  });
+
+  it('meets each unreadable message with one console error and no reply, and keeps answering', async () => {
+    const outcome = await app.session.executeAsync(`
+      const [event, done] = arguments;
+      const called = [];
+      const id = (name) => {
+        const n = crypto.getRandomValues(new Uint32Array(1))[0];
+        Object.defineProperty(window, '_' + n, { value: () => called.push(name), configurable: true });
+        return n;
+      };
+      const [a, b] = [id('a'), id('b')];
+      const texts = [
+        'not json',
+        '[1, 2]',
+        JSON.stringify({ callback: a, error: b }),
+        JSON.stringify({ cmd: 'user', error: b }),
+        JSON.stringify({ cmd: 'user', callback: a }),
+        JSON.stringify({ cmd: 'user', callback: a, error: 'b' }),
+        JSON.stringify({ cmd: 42, callback: a, error: b }),
+        JSON.stringify({ cmd: 'user', callback: -1, error: b }),
+        JSON.stringify({ cmd: 'user', callback: a, error: 1.5 }),
+        '{"cmd":"user","callback":18446744073709551616,"error":' + b + '}',
+        '{"cmd":"user","callback":' + a + ',"error":' + b + ',"n":1e400}',
+        '{"cmd":"user","callback":' + a + ',"error":' + b + ',"deep":' + '['.repeat(5000) + ']'.repeat(5000) + '}',
+      ];
+      // The shell's own load notice is no command: it gets no reply and no error either.
+      const notice = JSON.stringify({ cmd: '__initialized', callback: a, error: b, url: location.href });
+      const errors = [];
+      const error = console.error;
+      console.error = (...args) => errors.push(args);
+      for (const text of [...texts, notice]) document.dispatchEvent(new CustomEvent(event, { detail: text }));
+      // Replies come in the order of the calls, so this one comes after every console error.
+      const ok = crypto.getRandomValues(new Uint32Array(1))[0];
+      Object.defineProperty(window, '_' + ok, { configurable: true, value: (value) => {
+        console.error = error;
+        done({ count: texts.length, errors, called, answer: value });
+      } });
+      window.__SHELL_IPC__({ cmd: 'user', callback: ok, error: ok });
+    `, await bridgeEvent());
+    assert.deepEqual(outcome.called, []);
+    assert.equal(outcome.answer, 'ana\n');
+    assert.equal(outcome.errors.length, outcome.count, JSON.stringify(outcome.errors));
+    for (const args of outcome.errors) {
+      assert.equal(args.length, 1);
+      assert.equal(typeof args[0], 'string');
+      assert.ok(args[0].length > 0);
+    }
+  });
+});
+
+describe('a page of another origin in the window', () => {
+  let app;
+  let server;
+  let address;
+  before(async () => {
+    server = http.createServer((req, res) => {
+      res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+      res.end('<!doctype html><title>elsewhere</title><p>elsewhere</p>');
+    });
+    const port = await freePort();
+    await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
+    address = `http://127.0.0.1:${port}/`;
+    app = await launch();
+    await app.session.navigate(address);
+    await app.session.waitFor(`location.href === ${JSON.stringify(address)} && document.readyState === 'complete'`);
+  });
+  after(async () => {
+    await app?.close();
+    server?.closeAllConnections();
+    server?.close();
+  });
+
+  it('gets the bridge, but every call of it is refused for want of a remote-access scope', async () => {
+    assert.equal(await app.session.execute('return typeof window.__SHELL_IPC__'), 'function');
+    const refusal = new RegExp(`remote-access scope.*\`main\`.*\`${address.replace(/[.]/g, '\\.')}\``);
+    for (const message of [
+      { cmd: 'user' },
+      { cmd: 'getName', __shellModule: 'app' },
+      { cmd: 'plugin:store|get', path: 'e2e-bridge.json', key: 'k' },
+    ]) {
+      const outcome = await call(app.session, message);
+      assert.match(outcome.err ?? '', refusal, JSON.stringify({ message, outcome }));
+    }
+  });
+
+  it('answers again once the window is back on the app page', async () => {
+    await app.session.navigate(`${ORIGIN}/index.html`);
+    await app.session.waitFor(`document.querySelector('h1').textContent === 'Hello, ana\\n!'`);
+    assert.deepEqual(await call(app.session, { cmd: 'user' }), { ok: 'ana\n' });
+  });
+});

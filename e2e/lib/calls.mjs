@@ -1,0 +1,42 @@
+import { readFile } from 'node:fs/promises';
+
+// Calls the host from the page the way the page's call client does: two one-shot callbacks on
+// window, then the message through the bridge. Resolves with { ok } (the answer) or { err }
+// (the refusal).
+export function call(session, message) {
+  return session.executeAsync(`
+    const [message, done] = arguments;
+    const register = (settle) => {
+      const id = crypto.getRandomValues(new Uint32Array(1))[0];
+      Object.defineProperty(window, '_' + id, {
+        value: (value) => { delete window['_' + id]; settle(value); },
+        configurable: true,
+      });
+      return id;
+    };
+    new Promise((resolve, reject) => {
+      const callback = register((v) => { delete window['_' + error]; resolve(v); });
+      const error = register((v) => { delete window['_' + callback]; reject(v); });
+      window.__SHELL_IPC__({ cmd: message.cmd, callback, error, ...message });
+    }).then((ok) => done({ ok }), (err) => done({ err }));
+  `, message);
+}
+
+// Resolves once the page kit has taken the page over, its effects have run, and the replies
+// to the calls they made have come back (replies keep the order of the calls) and rendered.
+export async function settled(session) {
+  await session.waitFor(
+    `Object.keys(document.querySelector('h1') ?? {}).some((k) => k.startsWith('__reactFiber'))`);
+  await session.executeAsync('setTimeout(arguments[0], 100)');
+  await call(session, { cmd: 'getName', __shellModule: 'app' });
+  await session.executeAsync('requestAnimationFrame(() => setTimeout(arguments[0], 0))');
+}
+
+// The document event by which the page's bridge hands a message text to the shell's own script
+// world, where the message channel is: dispatching it with any text posts that text as is.
+export async function bridgeEvent() {
+  const header = await readFile(new URL('../../host/shell/core/include/shell/bridge_script.h', import.meta.url), 'utf8');
+  const name = /kBridgeEvent\[\] = "([^"]+)"/.exec(header)?.[1];
+  if (!name) throw new Error('kBridgeEvent is not in bridge_script.h');
+  return name;
+}

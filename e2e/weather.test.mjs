@@ -1,0 +1,248 @@
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { rm } from 'node:fs/promises';
+import { after, before, describe, it } from 'node:test';
+
+import { homeEnv, launch, makeHome, whoamiRuns } from './lib/app.mjs';
+import { settled } from './lib/calls.mjs';
+import { startWeatherServer } from './lib/weather-server.mjs';
+import { startXvfb } from './lib/xvfb.mjs';
+
+const KEY = process.env.VINTREL_E2E_WEATHER_KEY;
+const EMPTY = ["It's ", 'Feels like: ', 'Humidity: %', 'Wind speed: m/s'];
+const NORMAL = ["It's 10", 'Feels like: -3.5', 'Humidity: 64%', 'Wind speed: 4.12m/s'];
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+const boxes = (session) => session.execute(
+  `return [...document.querySelectorAll('main > p')].map((p) => p.textContent)`);
+const stored = (session) => session.execute(`return localStorage.getItem('city')`);
+const paramsFor = (city) => [['units', 'metric'], ['q', city], ['appid', KEY], ['lang', 'en']];
+
+async function until(what, test, timeoutMs = 10000) {
+  const deadline = Date.now() + timeoutMs;
+  while (!(await test())) {
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await pause(25);
+  }
+}
+
+// One page load (started by `start`) whose weather request is answered with `kind` only once
+// the page records its console.log entries. Resolves with the request and those entries.
+async function load(app, server, kind, start = () => app.session.refresh()) {
+  const count = server.requests.length;
+  server.answer(kind);
+  server.hold();
+  try {
+    await start();
+    await until('the weather request', () => server.requests.length > count);
+    await app.session.execute(`
+      window.logged = [];
+      const log = console.log;
+      console.log = (...args) => { window.logged.push(args.map(String)); log.apply(console, args); };`);
+  } finally {
+    server.release();
+  }
+  if (kind !== 'close') await app.session.waitFor('window.logged.length > 0');
+  // Time for the body to be read and the view to render.
+  await app.session.executeAsync('setTimeout(arguments[0], 300)');
+  return { request: server.requests[count], logged: await app.session.execute('return window.logged') };
+}
+
+describe('the weather view', () => {
+  let app;
+  let server;
+  let x;
+  before(async () => {
+    server = await startWeatherServer();
+    app = await launch();
+    await settled(app.session);
+    const id = (await app.xdotool('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
+    x = async (...args) => {
+      await app.xdotool('windowfocus', '--sync', id);
+      return app.xdotool(...args);
+    };
+  });
+  after(async () => {
+    await app?.close();
+    await server?.stop();
+  });
+
+  // Focuses the city field with a real Tab, the way a person reaches it.
+  async function focusField() {
+    await x('key', 'Tab');
+    await app.session.waitFor(`document.activeElement === document.querySelector('input')`);
+  }
+
+  it('asks for nothing while no city is stored', async () => {
+    await pause(300);
+    assert.equal(await stored(app.session), null);
+    assert.deepEqual(server.requests, []);
+    assert.deepEqual(await boxes(app.session), EMPTY);
+  });
+
+  it('asks once per page load for the stored city and shows the answer as it reads', async () => {
+    await app.session.execute(`localStorage.setItem('city', 'London')`);
+    const { request, logged } = await load(app, server, 'normal');
+    assert.deepEqual([request.method, request.path, request.params], ['GET', '/data/2.5/weather', paramsFor('London')]);
+    assert.deepEqual(await boxes(app.session), NORMAL);
+    assert.deepEqual(logged, [['Weather:[object Response]']]);
+    await pause(500);
+    assert.equal(server.requests.length, 1);
+  });
+
+  it('leaves the boxes empty for an unusable answer, logging only answers that arrive', async () => {
+    const cases = [
+      ['no-main', EMPTY, 1],
+      ['no-wind', EMPTY, 1],
+      ['no-weather', EMPTY, 1],
+      ['empty-weather', EMPTY, 1],
+      ['not-found', EMPTY, 1],
+      ['not-json', EMPTY, 1],
+      ['close', EMPTY, 0],
+      ['no-feels-like', ["It's 10", 'Feels like: ', 'Humidity: 64%', 'Wind speed: 4.12m/s'], 1],
+    ];
+    for (const [kind, shown, entries] of cases) {
+      const { logged } = await load(app, server, kind);
+      assert.deepEqual(await boxes(app.session), shown, kind);
+      assert.deepEqual(logged, Array(entries).fill(['Weather:[object Response]']), kind);
+    }
+  });
+
+  it('sends the stored city as exactly that text, whatever its characters', async () => {
+    for (const city of ['a&b#c=d+e%f g', 'Москва', "O'Hare/?x;y"]) {
+      await app.session.execute(`localStorage.setItem('city', arguments[0])`, city);
+      const { request } = await load(app, server, 'normal');
+      assert.deepEqual(request.params, paramsFor(city), city);
+    }
+  });
+
+  it('stores each text of the field as it is typed and deleted, and asks for nothing', async () => {
+    await app.session.refresh();
+    await settled(app.session);
+    const requests = server.requests.length;
+    await focusField();
+    for (const prefix of ['P', 'Pa', 'Par', 'Pari', 'Paris']) {
+      await x('type', prefix.at(-1));
+      await app.session.waitFor(`localStorage.getItem('city') === ${JSON.stringify(prefix)}`);
+    }
+    for (const prefix of ['Pari', 'Par', 'Pa', 'P', '']) {
+      await x('key', 'BackSpace');
+      await app.session.waitFor(`localStorage.getItem('city') === ${JSON.stringify(prefix)}`);
+    }
+    assert.equal(await app.session.execute(`return document.querySelector('input').value`), '');
+    assert.equal(server.requests.length, requests);
+  });
+
+  it('does nothing on Enter in the field', async () => {
+    await app.session.refresh();
+    await settled(app.session);
+    await focusField();
+    await x('type', 'Rome');
+    await app.session.waitFor(`localStorage.getItem('city') === 'Rome'`);
+    const [requests, runs] = [server.requests.length, await whoamiRuns(app.dirs)];
+    await app.session.execute('window.sameLoad = true');
+    await x('key', 'Return');
+    await pause(700);
+    assert.deepEqual(await app.session.execute(
+      `return [window.sameLoad, document.querySelector('input').value, localStorage.getItem('city')]`),
+    [true, 'Rome', 'Rome']);
+    assert.equal(server.requests.length, requests);
+    assert.equal(await whoamiRuns(app.dirs), runs);
+  });
+
+  it('"Set location" reloads: empty field, the host asked again, the new city requested', async () => {
+    await app.session.refresh();
+    await settled(app.session);
+    await focusField();
+    await x('type', 'Oslo');
+    await app.session.waitFor(`localStorage.getItem('city') === 'Oslo'`);
+    const runs = await whoamiRuns(app.dirs);
+    await app.session.execute('window.sameLoad = true');
+
+    // From the field, Tab reaches the button and Return presses it.
+    const press = async () => {
+      await x('key', 'Tab', 'Return');
+      await app.session.waitFor(`window.sameLoad === undefined && document.readyState === 'complete'`);
+    };
+    const { request } = await load(app, server, 'normal', press);
+    assert.deepEqual(request.params, paramsFor('Oslo'));
+    await settled(app.session);
+    assert.equal(await whoamiRuns(app.dirs), runs + 1);
+    assert.equal(await app.session.execute(`return document.querySelector('h1').textContent`), 'Hello, ana\n!');
+    assert.equal(await app.session.execute(`return document.querySelector('input').value`), '');
+    assert.deepEqual(await boxes(app.session), NORMAL);
+
+    // Pressed again with the field empty, as it is after every load: the empty city is asked for.
+    await settled(app.session);
+    await focusField();
+    await app.session.execute('window.sameLoad = true');
+    const again = await load(app, server, 'normal', press);
+    assert.equal(await stored(app.session), '');
+    assert.deepEqual(again.request.params, paramsFor(''));
+  });
+});
+
+// What lasts across a restart needs a web view that keeps what it stores: a build without
+// WebDriver, driven by real keys only.
+const plain = process.env.VINTREL_PLAIN_BIN;
+describe('the city typed just before the app ends', { skip: !plain && 'VINTREL_PLAIN_BIN is not set' }, () => {
+  let server;
+  let xvfb;
+  before(async () => {
+    server = await startWeatherServer();
+    xvfb = await startXvfb();
+  });
+  after(async () => {
+    await xvfb?.stop();
+    await server?.stop();
+  });
+
+  // Starts the app in `home`, waits for the page to have made its calls (and for `ready`), sends
+  // `keys` (xdotool commands, one right after the other) and resolves when the app has ended.
+  // Each command is a run of its own: chained after windowfocus, xdotool would send the keys
+  // to the window directly, and GTK ignores keys sent that way.
+  async function session(home, keys, ready = () => true) {
+    const env = homeEnv(home, xvfb.display);
+    const runs = await whoamiRuns(home);
+    const child = spawn(plain, [], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    let stderr = '';
+    child.stderr.on('data', (c) => { stderr += c; });
+    const ended = new Promise((resolve) => child.once('exit', (code) => resolve(code)));
+    const xdotool = (...args) => new Promise((resolve, reject) => {
+      const run = spawn('xdotool', args, { env, stdio: ['ignore', 'pipe', 'inherit'] });
+      let out = '';
+      run.stdout.on('data', (c) => { out += c; });
+      run.once('exit', (code) => (code === 0 ? resolve(out.trim()) : reject(new Error(`xdotool ${args.join(' ')}: ${code}`))));
+    });
+    const timer = setTimeout(() => child.kill('SIGKILL'), 20000);
+    try {
+      // The greeting asks the host once the page kit has taken the page over.
+      await until('the page to call the host', async () => (await whoamiRuns(home)) > runs);
+      await until('the app to be ready', ready);
+      const id = (await xdotool('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
+      await xdotool('windowfocus', '--sync', id);
+      for (const command of keys) await xdotool(...command);
+      const code = await ended;
+      assert.equal(code, 0, stderr);
+    } finally {
+      clearTimeout(timer);
+      child.kill('SIGKILL');
+    }
+  }
+
+  for (const [close, city] of [['ctrl+q', 'Paris'], ['ctrl+w', 'Lagos']]) {
+    it(`keeps the whole city when ${close} comes right after the last key`, async () => {
+      const home = await makeHome();
+      try {
+        const before = server.requests.length;
+        await session(home, [['key', 'Tab'], ['type', city], ['key', close]]);
+        assert.equal(server.requests.length, before, 'nothing was stored at the first start');
+        await session(home, [['key', 'ctrl+q']], () => server.requests.length > before);
+        assert.deepEqual(server.requests.slice(before).map((r) => r.params), [paramsFor(city)]);
+      } finally {
+        // The web view's helper processes may still be writing their caches for a moment.
+        await rm(home.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+      }
+    });
+  }
+});
