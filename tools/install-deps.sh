@@ -8,7 +8,7 @@ packages=(
   libgtest-dev googletest
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xauth webkit2gtk-driver xdotool)
+  packages+=(xvfb xauth webkit2gtk-driver xdotool desktop-file-utils)
 fi
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 
