@@ -58,8 +58,11 @@ std::string page_base(const AppConfig& config) {
   if (g_uri_get_port(uri.get()) > 0) origin += ":" + std::to_string(g_uri_get_port(uri.get()));
   return origin;
 }
+// The development server serves the page at its own address, not under a file name.
+std::string start_address(const AppConfig& config) { return config.build.dev_url; }
 #else
 std::string page_base(const AppConfig&) { return std::string(kPageOrigin); }
+std::string start_address(const AppConfig&) { return {}; }
 #endif
 
 // Everything that lives from the start of the event loop to its end.
@@ -119,7 +122,8 @@ void on_activate(GApplication* app, gpointer data) {
 
   const WindowServices services{rt->web_context.get(), rt->session.get(),
                                 G_MENU_MODEL(rt->menu.get()), &rt->bridge, kAutomation,
-                                page_base(rt->context.config)};
+                                page_base(rt->context.config),
+                                start_address(rt->context.config)};
   for (const WindowConfig& window : rt->context.config.windows) {
     WebKitWebView* view = open_window(GTK_APPLICATION(app), window, services);
     if (rt->main_view == nullptr) rt->main_view = view;

@@ -215,7 +215,10 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   gtk_window_set_default_size(GTK_WINDOW(window), static_cast<int>(config.width),
                               static_cast<int>(config.height) + menubar_height);
 
-  webkit_web_view_load_uri(view, page_address(services.page_base, config.url).c_str());
+  const std::string address = services.start_address.empty()
+                                  ? page_address(services.page_base, config.url)
+                                  : services.start_address;
+  webkit_web_view_load_uri(view, address.c_str());
   if (config.visible) {
     gtk_window_present(GTK_WINDOW(window));
     if (config.focus) gtk_widget_grab_focus(view_widget);

@@ -18,6 +18,7 @@ struct WindowServices {
   Bridge* bridge;
   bool automation;        // the web view is driven by WebKitWebDriver
   std::string page_base;  // relative window addresses resolve against this origin
+  std::string start_address;  // when set, every window opens this address instead
 };
 
 // Creates, shows and loads one window of the configuration. The application owns it.

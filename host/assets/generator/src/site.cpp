@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 namespace asset_gen {
 namespace {
@@ -26,8 +27,10 @@ std::vector<SiteFile> read_site(const fs::path& root) {
   std::vector<SiteFile> files;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
-    files.push_back(
-        {"/" + entry.path().lexically_relative(root).generic_string(), read_file(entry.path())});
+    // Appending, rather than "/" + path, also keeps GCC 12's -Wrestrict false alarm away.
+    std::string key = "/";
+    key += entry.path().lexically_relative(root).generic_string();
+    files.push_back({std::move(key), read_file(entry.path())});
   }
   std::sort(files.begin(), files.end(),
             [](const SiteFile& a, const SiteFile& b) { return a.key < b.key; });
