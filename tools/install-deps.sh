@@ -14,6 +14,11 @@ fi
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)
 fi
+# For bench/run.sh only: Google Benchmark, the X server and browser of the start-up baselines,
+# and WebKitWebDriver for the call round trips.
+if [[ "${1:-}" == "--bench" ]]; then
+  packages+=(libbenchmark-dev xvfb xauth webkit2gtk-driver chromium)
+fi
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 
 missing=()

@@ -1,7 +1,9 @@
 #include "assets/resolve.h"
 
+#include <algorithm>
 #include <cstddef>
 
+#include "ascii.h"
 #include "assets/decode.h"
 #include "text/utf8.h"
 
@@ -17,6 +19,7 @@ int hex_value(char c) noexcept {
 
 // A "%" that does not start two hex digits stays as it is.
 std::string percent_decode(std::string_view s) {
+  if (s.find('%') == std::string_view::npos) return std::string(s);
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -52,11 +55,16 @@ void make_key(std::string& key, std::string_view name, std::string_view suffix) 
 }  // namespace
 
 std::string request_name(std::string_view url, std::string_view origin) {
-  url = url.substr(0, url.find_first_of("?#"));
+  // One pass: find_first_of("?#") would search the two-character set once per character.
+  const auto cut =
+      std::find_if(url.begin(), url.end(), [](char c) { return c == '?' || c == '#'; });
+  url = url.substr(0, static_cast<std::size_t>(cut - url.begin()));
   std::string_view path = url.starts_with(origin) ? url.substr(origin.size()) : std::string_view{};
   if (path.ends_with('/')) path.remove_suffix(1);
 
-  std::string decoded = text::to_valid_utf8(percent_decode(path));
+  std::string decoded = percent_decode(path);
+  // ASCII is valid UTF-8 as it is: only other text needs the (copying) replacement pass.
+  if (!is_ascii(decoded)) decoded = text::to_valid_utf8(decoded);
   if (decoded.empty()) return "index.html";
   decoded.erase(0, first_code_point(decoded));
   return decoded;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ascii.h"
 #include "assets/content_type.h"
 #include "assets/resolve.h"
 #include "text/utf8.h"
@@ -9,10 +10,11 @@
 namespace assets {
 namespace {
 
-// Documents go out as UTF-8 text; valid ones (all of ours) are left untouched.
+// Documents go out as UTF-8 text; valid ones (all of ours) are left untouched. Ours are ASCII
+// nearly throughout, so the byte-wise check starts at the first byte that is not.
 void make_valid_utf8(std::vector<std::uint8_t>& body) {
   const std::string_view bytes(reinterpret_cast<const char*>(body.data()), body.size());
-  if (text::is_valid_utf8(bytes)) return;
+  if (text::is_valid_utf8(bytes.substr(ascii_prefix(bytes)))) return;
   const std::string valid = text::to_valid_utf8(bytes);
   body.assign(valid.begin(), valid.end());
 }
@@ -30,11 +32,11 @@ Response serve(std::string_view url, std::string_view origin, const PerfectHashT
   response.body = std::move(found->plain);
   const std::string_view type = content_type(name, response.body);
   if (found->asset->key.ends_with(".html")) make_valid_utf8(response.body);
-  response.headers = {
-      {"Content-Type", std::string(type)},
-      {"Content-Length", std::to_string(response.body.size())},
-      {"Access-Control-Allow-Origin", std::string(origin)},
-  };
+  // Built in place: an initializer list would copy every string once more.
+  response.headers.reserve(3);
+  response.headers.emplace_back("Content-Type", type);
+  response.headers.emplace_back("Content-Length", std::to_string(response.body.size()));
+  response.headers.emplace_back("Access-Control-Allow-Origin", origin);
   return response;
 }
 

@@ -27,6 +27,7 @@ const std::map<std::string, std::string> kFiles = {
     {"caf\xC3\xA9.txt", "plain"},
     {"broken.js", "soon corrupt"},
     {"latin1.html", "<!DOCTYPE html><p>caf\xE9</p>"},
+    {"latin1-end.html", "<!DOCTYPE html><p>\xE9"},
 };
 
 std::string miss(std::string_view name) {
@@ -130,13 +131,19 @@ TEST_F(Serve, ResolvesRequestsToAssets) {
 }
 
 TEST_F(Serve, DocumentsGoOutAsValidUtf8) {
-  std::ostringstream diagnostics;
-  const assets::Response r =
-      assets::serve("vintrel://localhost/latin1.html", kOrigin, table_.table(), diagnostics);
-  const std::string expected = "<!DOCTYPE html><p>caf\xEF\xBF\xBD</p>";
-  EXPECT_EQ(body_text(r), expected);
-  ASSERT_EQ(r.headers.size(), 3u);
-  EXPECT_EQ(r.headers[1].second, std::to_string(expected.size()));
+  // The stray byte inside the text and as the document's last byte.
+  const std::pair<std::string_view, std::string> cases[] = {
+      {"latin1.html", "<!DOCTYPE html><p>caf\xEF\xBF\xBD</p>"},
+      {"latin1-end.html", "<!DOCTYPE html><p>\xEF\xBF\xBD"},
+  };
+  for (const auto& [name, expected] : cases) {
+    std::ostringstream diagnostics;
+    const assets::Response r = assets::serve("vintrel://localhost/" + std::string(name), kOrigin,
+                                             table_.table(), diagnostics);
+    EXPECT_EQ(body_text(r), expected) << name;
+    ASSERT_EQ(r.headers.size(), 3u);
+    EXPECT_EQ(r.headers[1].second, std::to_string(expected.size())) << name;
+  }
 }
 
 TEST_F(Serve, NotFoundOnlyWhenThePageDocumentItselfFails) {

@@ -1,0 +1,68 @@
+// Round trips of page-to-host calls, timed inside the page: the WebDriver build of vintrel
+// (VINTREL_BIN) under its own X server, the real `whoami`, and calls made the way the page's
+// call client makes them (two one-shot callback properties on window, then __SHELL_IPC__).
+// The page's clock has a step of 1 ms here, so the calls are timed in batches of `batch` calls
+// one after another; a batch's time divided by its size is one sample of the time per call.
+// Prints one JSON object: for each command, the per-call time of every batch in milliseconds.
+//
+//   VINTREL_BIN=build/bench-webdriver/vintrel node bench/calls/calls.mjs [CALLS [BATCH]]
+
+import { launch } from '../../e2e/lib/app.mjs';
+
+const calls = Number(process.argv[2] ?? 400);
+const batch = Number(process.argv[3] ?? 20);
+const warmup = 20;
+
+// Runs in the page: `warmup` calls of `cmd`, then `count` calls in batches of `batch`.
+const inPage = `
+  const [cmd, count, batch, warmup] = arguments;
+  const done = arguments[arguments.length - 1];
+  const id = () => window.crypto.getRandomValues(new Uint32Array(1))[0];
+  const once = (name, settle) => Object.defineProperty(window, name, {
+    value: (value) => settle(value), writable: false, configurable: true, enumerable: false });
+  const call = () => new Promise((resolve, reject) => {
+    const callback = id();
+    const error = id();
+    const finish = (settle) => (value) => {
+      Reflect.deleteProperty(window, '_' + callback);
+      Reflect.deleteProperty(window, '_' + error);
+      settle(value);
+    };
+    once('_' + callback, finish(resolve));
+    once('_' + error, finish(reject));
+    window.__SHELL_IPC__({ cmd, callback, error });
+  });
+  (async () => {
+    let answer;
+    let refusal;
+    const one = async () => {
+      try { answer = await call(); } catch (e) { refusal = String(e); }
+    };
+    for (let i = 0; i < warmup; i++) await one();
+    const per_call_ms = [];
+    for (let done = 0; done < count; done += batch) {
+      const start = performance.now();
+      for (let i = 0; i < batch; i++) await one();
+      per_call_ms.push((performance.now() - start) / batch);
+    }
+    // The clock's step: the smallest difference between two readings that differ.
+    let step = Infinity;
+    for (let i = 0, last = performance.now(); i < 10000; i++) {
+      const now = performance.now();
+      if (now > last) step = Math.min(step, now - last);
+      last = now;
+    }
+    done({ per_call_ms, answer, refusal, clock_step_ms: step });
+  })();`;
+
+const app = await launch({ whoami: null });
+try {
+  await app.session.cmd('POST', '/timeouts', { script: 300000 });
+  const result = {};
+  for (const cmd of ['user', 'x']) {
+    result[cmd] = await app.session.executeAsync(inPage, cmd, calls, batch, warmup);
+  }
+  process.stdout.write(JSON.stringify({ calls, batch, warmup, commands: result }) + '\n');
+} finally {
+  await app.close();
+}

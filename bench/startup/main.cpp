@@ -1,0 +1,201 @@
+// One measured start of a program, printed as one JSON object:
+//
+//   vintrel-startup-bench [--site-root SITE --root-dir DIR] [--until probe|stdout]
+//                         [--timeout-ms N] [--exec] -- PROGRAM ARGS...
+//
+// The clock starts just before the program is forked. With --until probe (the default) the run
+// ends when the program has written both start-up probe lines ("vintrel-probe load-finished
+// USEC" and "vintrel-probe initialized USEC", CLOCK_MONOTONIC microseconds, on standard error);
+// with --until stdout it ends at the first output on standard output (Chromium's --dump-dom,
+// written once the page has loaded). Then the whole process tree is killed and reaped, and the
+// report gives the probe moments, the tree's CPU time (user + system, all processes), and the
+// peak resident memory (VmHWM, sampled every few milliseconds) of the program's own process and
+// of every process of its tree.
+//
+// --site-root runs everything in a mount namespace whose "/" also holds the site's top-level
+// entries (see site_root.h), so that file:///index.html loads the site with all its files.
+// --exec measures nothing: it only runs the program there, with the same standard streams.
+
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "child.h"
+#include "process_tree.h"
+#include "site_root.h"
+
+namespace {
+
+using bench::Child;
+using nlohmann::json;
+
+struct Options {
+  std::optional<std::filesystem::path> site;
+  std::filesystem::path root_dir;
+  bool until_stdout = false;
+  bool exec_only = false;
+  int timeout_ms = 30000;
+  std::vector<std::string> command;
+};
+
+Options parse(int argc, char** argv) {
+  Options options;
+  int i = 1;
+  for (; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw std::runtime_error(std::string(arg) + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--") {
+      ++i;
+      break;
+    } else if (arg == "--site-root") {
+      options.site = value();
+    } else if (arg == "--root-dir") {
+      options.root_dir = value();
+    } else if (arg == "--until") {
+      const std::string until = value();
+      if (until != "probe" && until != "stdout") throw std::runtime_error("--until probe|stdout");
+      options.until_stdout = until == "stdout";
+    } else if (arg == "--exec") {
+      options.exec_only = true;
+    } else if (arg == "--timeout-ms") {
+      options.timeout_ms = std::stoi(value());
+    } else {
+      throw std::runtime_error("unknown option " + std::string(arg));
+    }
+  }
+  options.command.assign(argv + i, argv + argc);
+  if (options.command.empty()) throw std::runtime_error("no program given after --");
+  if (options.site && options.root_dir.empty())
+    throw std::runtime_error("--site-root needs --root-dir");
+  return options;
+}
+
+std::int64_t now_us() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<std::int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
+}
+
+double ms(std::int64_t us) {
+  return static_cast<double>(us) / 1000.0;
+}
+
+double ms(const timeval& tv) {
+  return static_cast<double>(tv.tv_sec) * 1000.0 + static_cast<double>(tv.tv_usec) / 1000.0;
+}
+
+// Paths whose top-level directories the site root must keep: the program and the run's homes.
+std::vector<std::filesystem::path> kept_paths(const Options& options) {
+  std::vector<std::filesystem::path> keep{std::filesystem::current_path(), options.command[0]};
+  for (const char* name :
+       {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "TMPDIR"}) {
+    if (const char* value = std::getenv(name); value && value[0] == '/') keep.emplace_back(value);
+  }
+  return keep;
+}
+
+json measure(const Options& options) {
+  // Orphans of the program's tree come back here, so that their CPU time is counted.
+  if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) throw std::runtime_error("cannot become subreaper");
+
+  const std::int64_t start = now_us();
+  Child child(options.command);
+  bench::PeakSampler sampler(getpid());
+  std::optional<std::int64_t> loaded, noticed, printed;
+  std::string error;
+
+  const auto done = [&] { return options.until_stdout ? printed.has_value() : loaded && noticed; };
+  while (!done()) {
+    const auto events = child.wait_output(5);
+    for (const std::string& line : events.stderr_lines) {
+      long long at = 0;
+      char moment[32] = {};
+      if (std::sscanf(line.c_str(), "vintrel-probe %31s %lld", moment, &at) != 2) continue;
+      const std::string_view what = moment;
+      if (what == "load-finished" && !loaded) loaded = at;
+      if (what == "initialized" && !noticed) noticed = at;
+    }
+    if (events.stdout_data && !printed) printed = now_us();
+    sampler.sample();
+    if (done()) break;
+    if (events.closed) {
+      error = "the program ended before the page had loaded";
+      break;
+    }
+    if (now_us() - start > static_cast<std::int64_t>(options.timeout_ms) * 1000) {
+      error = "timed out";
+      break;
+    }
+  }
+  sampler.sample();
+  bench::kill_and_reap_tree(getpid());
+
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  json report;
+  report["ok"] = error.empty();
+  if (!error.empty()) report["error"] = error;
+  const auto since_start = [&](const std::optional<std::int64_t>& at) -> json {
+    return at ? json(ms(*at - start)) : json(nullptr);
+  };
+  report["load_ms"] = since_start(options.until_stdout ? printed : loaded);
+  report["notice_ms"] = since_start(noticed);
+  report["user_ms"] = ms(usage.ru_utime);
+  report["sys_ms"] = ms(usage.ru_stime);
+  report["cpu_ms"] = ms(usage.ru_utime) + ms(usage.ru_stime);
+  report["largest_kib"] = usage.ru_maxrss;
+
+  std::uint64_t tree = 0;
+  json processes = json::array();
+  for (const auto& [pid, peak] : sampler.peaks()) {
+    tree += peak.kib;
+    processes.push_back(
+        {{"name", peak.name}, {"peak_kib", peak.kib}, {"host", pid == child.pid()}});
+  }
+  const auto host = sampler.peaks().find(child.pid());
+  report["host_peak_kib"] = host == sampler.peaks().end() ? 0 : host->second.kib;
+  report["tree_peak_kib"] = tree;
+  report["processes"] = processes;
+  return report;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const Options options = parse(argc, argv);
+    if (options.site) {
+      const auto cwd = std::filesystem::current_path();
+      bench::enter_site_root(*options.site, options.root_dir, kept_paths(options));
+      std::filesystem::current_path(cwd);
+    }
+    if (options.exec_only) {
+      std::vector<char*> args;
+      for (const std::string& arg : options.command) args.push_back(const_cast<char*>(arg.c_str()));
+      args.push_back(nullptr);
+      execvp(args[0], args.data());
+      throw std::runtime_error("cannot run " + options.command[0]);
+    }
+    const json report = measure(options);
+    std::cout << report.dump() << '\n';
+    return report["ok"].get<bool>() ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::cerr << "vintrel-startup-bench: " << e.what() << '\n';
+    return 2;
+  }
+}

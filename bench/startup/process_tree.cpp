@@ -1,0 +1,96 @@
+#include "process_tree.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace bench {
+namespace {
+
+// The parent of a process from /proc/PID/stat; the name field may hold spaces and parentheses,
+// so the fields are counted from its last ")".
+bool read_parent(pid_t pid, pid_t& parent) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto close = text.rfind(')');
+  if (close == std::string::npos) return false;
+  std::istringstream fields(text.substr(close + 1));
+  std::string state;
+  return static_cast<bool>(fields >> state >> parent);
+}
+
+std::vector<pid_t> all_processes() {
+  std::vector<pid_t> pids;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+    const std::string name = entry.path().filename();
+    pid_t pid = 0;
+    const auto [end, err] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (err == std::errc() && end == name.data() + name.size()) pids.push_back(pid);
+  }
+  return pids;
+}
+
+}  // namespace
+
+std::vector<pid_t> descendants(pid_t ancestor) {
+  std::multimap<pid_t, pid_t> children;
+  for (pid_t pid : all_processes()) {
+    pid_t parent = 0;
+    if (read_parent(pid, parent)) children.emplace(parent, pid);
+  }
+  std::vector<pid_t> found;
+  std::vector<pid_t> todo{ancestor};
+  while (!todo.empty()) {
+    const pid_t pid = todo.back();
+    todo.pop_back();
+    const auto [first, last] = children.equal_range(pid);
+    for (auto it = first; it != last; ++it) {
+      found.push_back(it->second);
+      todo.push_back(it->second);
+    }
+  }
+  return found;
+}
+
+bool read_peak(pid_t pid, Peak& peak) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  bool seen = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("Name:")) {
+      std::istringstream(line.substr(5)) >> peak.name;
+    } else if (line.starts_with("VmHWM:")) {
+      std::istringstream(line.substr(6)) >> peak.kib;
+      seen = true;
+    }
+  }
+  return seen;
+}
+
+void PeakSampler::sample() {
+  for (pid_t pid : descendants(ancestor_)) {
+    Peak peak;
+    if (read_peak(pid, peak)) peaks_[pid] = peak;
+  }
+}
+
+void kill_and_reap_tree(pid_t ancestor) {
+  using namespace std::chrono_literals;
+  for (;;) {
+    for (pid_t pid : descendants(ancestor)) kill(pid, SIGKILL);
+    int status = 0;
+    const pid_t reaped = waitpid(-1, &status, WNOHANG);
+    if (reaped < 0 && errno == ECHILD) return;
+    if (reaped == 0) std::this_thread::sleep_for(1ms);
+  }
+}
+
+}  // namespace bench

@@ -1,0 +1,120 @@
+// The start-up baseline: a GTK 4 window of 800 by 600 with one WebKit web view that loads a URL
+// (the exported site through file://), and nothing else: no menu, no bridge, no asset table.
+//
+//   vintrel-bare-viewer URL              stays open; prints the start-up probe lines
+//   vintrel-bare-viewer URL --requests   prints every request the page load makes, then quits
+//
+// It writes the same probe lines as a probe build of vintrel ("vintrel-probe MOMENT USEC", GLib's
+// monotonic clock, on standard error): "load-finished" when the load has finished, and
+// "initialized" when a one-line document-start script has posted its message, the moment at
+// which vintrel's bridge script announces the page.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtk/gtk.h>
+#include <webkit/webkit.h>
+
+namespace {
+
+struct Unref {
+  void operator()(gpointer p) const noexcept { g_object_unref(p); }
+};
+template <class T>
+using Ref = std::unique_ptr<T, Unref>;
+
+struct UnrefScript {
+  void operator()(WebKitUserScript* p) const noexcept { webkit_user_script_unref(p); }
+};
+
+constexpr std::string_view kNoticeScript = "window.webkit.messageHandlers.probe.postMessage(0);";
+// Requests that start this long after the load has finished still count as the page load's.
+constexpr guint kRequestsGraceMs = 1000;
+
+struct Viewer {
+  std::string url;
+  bool list_requests = false;
+  std::vector<std::string> requests;
+  bool loaded = false;
+  bool noticed = false;
+};
+
+void probe_line(const char* moment) {
+  std::fprintf(stderr, "vintrel-probe %s %lld\n", moment,
+               static_cast<long long>(g_get_monotonic_time()));
+}
+
+void on_resource(WebKitWebView*, WebKitWebResource* resource, WebKitURIRequest*, gpointer data) {
+  static_cast<Viewer*>(data)->requests.emplace_back(webkit_web_resource_get_uri(resource));
+}
+
+void print_requests_and_quit(Viewer& viewer) {
+  for (const std::string& uri : viewer.requests) std::printf("%s\n", uri.c_str());
+  std::fflush(stdout);
+  g_application_quit(g_application_get_default());
+}
+
+void on_load(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+  auto& viewer = *static_cast<Viewer*>(data);
+  if (event != WEBKIT_LOAD_FINISHED || viewer.loaded) return;
+  viewer.loaded = true;
+  probe_line("load-finished");
+  if (viewer.list_requests) {
+    g_timeout_add_once(
+        kRequestsGraceMs, [](gpointer d) { print_requests_and_quit(*static_cast<Viewer*>(d)); },
+        data);
+  }
+}
+
+void on_notice(WebKitUserContentManager*, JSCValue*, gpointer data) {
+  auto& viewer = *static_cast<Viewer*>(data);
+  if (viewer.noticed) return;
+  viewer.noticed = true;
+  probe_line("initialized");
+}
+
+Ref<WebKitUserContentManager> content_manager(Viewer& viewer) {
+  Ref<WebKitUserContentManager> manager(webkit_user_content_manager_new());
+  std::unique_ptr<WebKitUserScript, UnrefScript> script(webkit_user_script_new(
+      std::string(kNoticeScript).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+  webkit_user_content_manager_add_script(manager.get(), script.get());
+  webkit_user_content_manager_register_script_message_handler(manager.get(), "probe", nullptr);
+  g_signal_connect(manager.get(), "script-message-received::probe", G_CALLBACK(on_notice), &viewer);
+  return manager;
+}
+
+void on_activate(GtkApplication* app, gpointer data) {
+  auto& viewer = *static_cast<Viewer*>(data);
+  auto manager = content_manager(viewer);
+  auto* view = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", manager.get(), nullptr));
+  g_signal_connect(view, "load-changed", G_CALLBACK(on_load), &viewer);
+  if (viewer.list_requests) {
+    g_signal_connect(view, "resource-load-started", G_CALLBACK(on_resource), &viewer);
+  }
+
+  GtkWidget* window = gtk_application_window_new(app);
+  gtk_window_set_default_size(GTK_WINDOW(window), 800, 600);
+  gtk_window_set_child(GTK_WINDOW(window), GTK_WIDGET(view));
+  webkit_web_view_load_uri(view, viewer.url.c_str());
+  gtk_window_present(GTK_WINDOW(window));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s URL [--requests]\n", argv[0]);
+    return 2;
+  }
+  Viewer viewer;
+  viewer.url = argv[1];
+  viewer.list_requests = argc > 2 && std::string_view(argv[2]) == "--requests";
+  Ref<GtkApplication> app(gtk_application_new(nullptr, G_APPLICATION_NON_UNIQUE));
+  g_signal_connect(app.get(), "activate", G_CALLBACK(on_activate), &viewer);
+  return g_application_run(G_APPLICATION(app.get()), 0, nullptr);
+}
