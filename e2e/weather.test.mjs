@@ -230,6 +230,28 @@ describe('the city typed just before the app ends', { skip: !plain && 'VINTREL_P
     }
   }
 
+  it('keeps the city typed while the weather request still waits for its answer', async () => {
+    const home = await makeHome();
+    try {
+      const before = server.requests.length;
+      await session(home, [['key', 'Tab'], ['type', 'Paris'], ['key', 'ctrl+q']]);
+      server.hold();
+      try {
+        // The request for Paris is under way and unanswered when the window goes.
+        await session(home, [['key', 'Tab'], ['type', 'Rome'], ['key', 'ctrl+w']],
+          () => server.requests.length > before);
+      } finally {
+        server.release();
+      }
+      const middle = server.requests.length;
+      await session(home, [['key', 'ctrl+q']], () => server.requests.length > middle);
+      assert.deepEqual(server.requests.slice(before).map((r) => r.params),
+        [paramsFor('Paris'), paramsFor('Rome')]);
+    } finally {
+      await rm(home.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    }
+  });
+
   for (const [close, city] of [['ctrl+q', 'Paris'], ['ctrl+w', 'Lagos']]) {
     it(`keeps the whole city when ${close} comes right after the last key`, async () => {
       const home = await makeHome();
