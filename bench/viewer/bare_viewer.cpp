@@ -92,6 +92,10 @@ void on_activate(GtkApplication* app, gpointer data) {
   auto manager = content_manager(viewer);
   auto* view = WEBKIT_WEB_VIEW(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", manager.get(), nullptr));
+  // The page's web fonts are requested in CORS mode, which file:// pages fail by default: the
+  // baseline would then skip decoding them and draw with a system font instead.
+  webkit_settings_set_allow_universal_access_from_file_urls(webkit_web_view_get_settings(view),
+                                                            TRUE);
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load), &viewer);
   if (viewer.list_requests) {
     g_signal_connect(view, "resource-load-started", G_CALLBACK(on_resource), &viewer);
