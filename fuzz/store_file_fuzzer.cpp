@@ -13,7 +13,7 @@
 #include "store/store_plugin.h"
 #include "support/check.h"
 #include "support/page_script.h"
-#include "support/scratch_dir.h"
+#include "scratch.h"
 #include "text/utf8.h"
 
 namespace {
@@ -95,7 +95,7 @@ json check_readable(store::StorePlugin& plugin) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzz::ScratchDir scratch;
+  static const shell::testing::ScratchDir scratch;
   const std::string input(reinterpret_cast<const char*>(data), size);
   const fs::path file = scratch.path() / kStore;
   fs::create_directories(file.parent_path());
