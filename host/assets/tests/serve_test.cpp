@@ -27,7 +27,9 @@ const std::map<std::string, std::string> kFiles = {
     {"caf\xC3\xA9.txt", "plain"},
     {"broken.js", "soon corrupt"},
     {"latin1.html", "<!DOCTYPE html><p>caf\xE9</p>"},
-    {"latin1-end.html", "<!DOCTYPE html><p>\xE9"},
+    {"latin1-long.html",
+     "<!DOCTYPE html><p>" + std::string(36, 'x') + "caf\xE9 " + std::string(9, 'x') + "</p>"},
+    {"latin1-end.html", "<!DOCTYPE html><p>" + std::string(48, 'x') + "\xE9"},
 };
 
 std::string miss(std::string_view name) {
@@ -131,10 +133,13 @@ TEST_F(Serve, ResolvesRequestsToAssets) {
 }
 
 TEST_F(Serve, DocumentsGoOutAsValidUtf8) {
-  // The stray byte inside the text and as the document's last byte.
+  // The stray byte in a short document, in the last word of the second 32 bytes, and as the
+  // last byte.
   const std::pair<std::string_view, std::string> cases[] = {
       {"latin1.html", "<!DOCTYPE html><p>caf\xEF\xBF\xBD</p>"},
-      {"latin1-end.html", "<!DOCTYPE html><p>\xEF\xBF\xBD"},
+      {"latin1-long.html", "<!DOCTYPE html><p>" + std::string(36, 'x') + "caf\xEF\xBF\xBD " +
+                               std::string(9, 'x') + "</p>"},
+      {"latin1-end.html", "<!DOCTYPE html><p>" + std::string(48, 'x') + "\xEF\xBF\xBD"},
   };
   for (const auto& [name, expected] : cases) {
     std::ostringstream diagnostics;
