@@ -110,40 +110,36 @@ for (const [key, name] of Object.entries(subjects)) {
 // --- serving ---
 
 const serving = json('serving.json');
-const bench = {};
+// Per benchmark, the figures of each repetition.
+const reps = {};
 for (const b of serving.benchmarks.filter((b) => b.run_type === 'iteration')) {
-  const name = b.run_name ?? b.name;
   const scale = { ns: 1, us: 1e3, ms: 1e6, s: 1e9 }[b.time_unit];
-  (bench[name] ??= { times: [], allocs: b.allocs });
-  bench[name].times.push(b.cpu_time * scale);
+  (reps[b.run_name ?? b.name] ??= []).push({ ...b, cpu_ns: b.cpu_time * scale });
 }
-const timeOf = (name) => (bench[name] ? summary(bench[name].times) : null);
-const allocsOf = (name) => (bench[name] ? fixed(bench[name].allocs, 1) : '–');
+const over = (name, pick) => (reps[name] ? summary(reps[name].map(pick)) : null);
+const allocsOf = (name) => (reps[name] ? fixed(median(reps[name].map((r) => r.allocs)), 1) : '–');
 
-const present = timeOf('lookup/table/present');
+const present = over('lookup/table/present', (r) => r.cpu_ns);
 row({ figure: 'Lookup `table.find(key)`, every key in turn', subject: `perfect hash, ${allocsOf('lookup/table/present')} allocations`,
-      value: present, unit: ns, base: timeOf('lookup/unordered_map/present'), baseName: 'std::unordered_map',
+      value: present, unit: ns, base: over('lookup/unordered_map/present', (r) => r.cpu_ns), baseName: 'std::unordered_map',
       goal: present ? `< 100 ns, no allocation: ${met(present.median < 100 && Number(allocsOf('lookup/table/present')) === 0)}` : '' });
 row({ figure: 'Lookup `table.find(key)`, absent keys', subject: `perfect hash, ${allocsOf('lookup/table/absent')} allocations`,
-      value: timeOf('lookup/table/absent'), unit: ns, base: present, baseName: 'present keys' });
+      value: over('lookup/table/absent', (r) => r.cpu_ns), unit: ns, base: present, baseName: 'present keys' });
 
-const serveNames = Object.keys(bench).filter((n) => n.startsWith('serve/')).sort();
-const ratios = [];
-for (const name of serveNames) {
-  const key = name.slice('serve'.length);
-  const serve = timeOf(name);
-  const decode = timeOf(`decode${key}`);
-  const r = serve.median / decode.median;
-  ratios.push(r);
-  row({ figure: `Serve \`${key}\``, subject: `assets::serve, ${allocsOf(name)} allocations`, value: serve, unit: ns,
-        base: decode, baseName: 'one-shot decode', goal: `≤ 1.05: ${met(r <= 1.05)}` });
+// Serving and decoding are timed in alternation within each repetition; the ratio shown is the
+// median of the repetitions' own ratios.
+function servingRow(name, figure) {
+  const serve = over(name, (r) => r.serve_ns);
+  const decode = over(name, (r) => r.decode_ns);
+  const r = over(name, (x) => x.ratio);
+  if (!serve || !decode || !r) return;
+  rows.push([figure, `assets::serve, ${allocsOf(name)} allocations`, ns(serve.median), spread(serve, ns),
+             `one-shot decode ${ns(decode.median)}`, fixed(r.median, 3), `≤ 1.05: ${met(r.median <= 1.05)}`]);
 }
-const pageServe = timeOf('page-load/serve');
-const pageDecode = timeOf('page-load/decode');
-const pageAssets = serving.context.page_load_assets;
-row({ figure: `One page load: its ${pageAssets} assets served in turn`, subject: `assets::serve, ${allocsOf('page-load/serve')} allocations`,
-      value: pageServe, unit: ns, base: pageDecode, baseName: 'one-shot decode',
-      goal: pageServe && pageDecode ? `≤ 1.05: ${met(pageServe.median / pageDecode.median <= 1.05)}` : '' });
+for (const name of Object.keys(reps).filter((n) => n.startsWith('serve/')).sort()) {
+  servingRow(name, `Serve \`${name.slice('serve'.length)}\``);
+}
+servingRow('page-load', `One page load: its ${serving.context.page_load_assets} assets served in turn`);
 
 // --- calls ---
 
@@ -169,7 +165,7 @@ rows.push([`Embedded streams (${sizes.count} assets)`, 'Brotli streams', bytes(s
 const machine = json('machine.json');
 const counts = {
   startup: runsOf('vintrel').length,
-  reps: bench['lookup/table/present']?.times.length ?? 0,
+  reps: reps['lookup/table/present']?.length ?? 0,
   calls: calls.calls,
   batch: calls.batch,
 };
@@ -180,7 +176,9 @@ const out = [
     `${machine.os}; WebKitGTK ${machine.webkitgtk}; ${machine.chromium}; load average at start ${machine.load}.`,
   '',
   `Start-up: median of ${counts.startup} cold starts per subject (fresh data and cache directories, after one ` +
-    `discarded warm-up), under Xvfb. Micro-benchmarks: median of ${counts.reps} repetitions (CPU time). ` +
+    `discarded warm-up), under Xvfb. Micro-benchmarks: median of ${counts.reps} repetitions; lookups by ` +
+    `CPU time, serving by wall time measured in alternation with the one-shot decode (its ratio is the ` +
+    `median of the repetitions' own ratios). ` +
     `Calls: ${counts.calls} calls per command in batches of ${counts.batch}; the spread is over the batches.`,
   '',
   line(header),

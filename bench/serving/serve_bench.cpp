@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -16,6 +18,9 @@
 namespace bench {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using Set = std::vector<const assets::Asset*>;
+
 // The least any answer needs: a fresh buffer of the plain size, and one call that decodes into
 // it.
 std::unique_ptr<std::uint8_t[]> brotli_one_shot(const assets::Asset& asset) {
@@ -27,78 +32,101 @@ std::unique_ptr<std::uint8_t[]> brotli_one_shot(const assets::Asset& asset) {
   return out;
 }
 
-assets::Response serve(const assets::Asset& asset) {
-  const std::string url = std::string(kOrigin) + std::string(asset.key);
-  std::ostream no_diagnostics(nullptr);
-  return assets::serve(url, kOrigin, assets::embedded().table, no_diagnostics);
+std::string url_of(const assets::Asset& asset) {
+  return std::string(kOrigin) + std::string(asset.key);
 }
 
-void count(benchmark::State& state, std::uint64_t allocs_before, std::size_t bytes_per_iteration) {
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations() - allocs_before),
-                                                benchmark::Counter::kAvgIterations);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes_per_iteration));
-}
+// Serves and decodes `set` in alternation, `rounds` times each per iteration, timing the two
+// separately: both see the same load of the machine, so their ratio is steadier than the ratio
+// of two benchmarks run at different times. Which one goes first alternates too, so neither
+// always finds the stream and the allocator warm from the other. Counters: serve_ns and
+// decode_ns per round, their ratio, and operator new calls per round of serving.
+void serve_against_decode(benchmark::State& state, const Set& set, int rounds) {
+  std::vector<std::string> urls;  // the request's URL is given, not built
+  for (const auto* asset : set) urls.push_back(url_of(*asset));
+  std::ostream no_diagnostics(nullptr);  // none of these requests takes a fallback
 
-std::size_t plain_bytes(const std::vector<const assets::Asset*>& set) {
-  std::size_t total = 0;
-  for (const auto* asset : set) total += asset->plain_size;
-  return total;
-}
-
-void serve_set(benchmark::State& state, const std::vector<const assets::Asset*>& set) {
-  // The URL is part of the request: building it is left out of the measurement.
-  std::vector<std::string> urls;
-  for (const auto* asset : set) urls.push_back(std::string(kOrigin) + std::string(asset->key));
-  // The fallback line would go here; none of the requests measured takes a fallback.
-  std::ostream no_diagnostics(nullptr);
-  const auto before = allocations();
-  for (auto _ : state) {
+  const auto serve_all = [&] {
     for (const std::string& url : urls) {
       auto response = assets::serve(url, kOrigin, assets::embedded().table, no_diagnostics);
       benchmark::DoNotOptimize(response.body.data());
     }
-  }
-  count(state, before, plain_bytes(set));
-}
-
-void decode_set(benchmark::State& state, const std::vector<const assets::Asset*>& set) {
-  const auto before = allocations();
-  for (auto _ : state) {
+  };
+  const auto decode_all = [&] {
     for (const auto* asset : set) {
       auto plain = brotli_one_shot(*asset);
       benchmark::DoNotOptimize(plain.get());
     }
+  };
+  const auto timed = [&](auto&& work, Clock::duration& total) {
+    const auto start = Clock::now();
+    for (int i = 0; i < rounds; ++i) work();
+    total += Clock::now() - start;
+  };
+
+  Clock::duration serving{};
+  Clock::duration decoding{};
+  std::uint64_t serve_allocations = 0;
+  bool serve_first = true;
+  for (auto _ : state) {
+    const auto serve_timed = [&] {
+      const std::uint64_t before = allocations();
+      timed(serve_all, serving);
+      serve_allocations += allocations() - before;
+    };
+    if (serve_first) {
+      serve_timed();
+      timed(decode_all, decoding);
+    } else {
+      timed(decode_all, decoding);
+      serve_timed();
+    }
+    serve_first = !serve_first;
   }
-  count(state, before, plain_bytes(set));
+
+  const auto per_round = [&](double total) {
+    return benchmark::Counter(total / rounds, benchmark::Counter::kAvgIterations);
+  };
+  const auto ns = [](Clock::duration d) {
+    return std::chrono::duration<double, std::nano>(d).count();
+  };
+  state.counters["serve_ns"] = per_round(ns(serving));
+  state.counters["decode_ns"] = per_round(ns(decoding));
+  state.counters["ratio"] = ns(serving) / ns(decoding);
+  state.counters["allocs"] = per_round(static_cast<double>(serve_allocations));
 }
 
-std::vector<const assets::Asset*> sorted_assets() {
-  std::vector<const assets::Asset*> all;
+Set sorted_assets() {
+  Set all;
   for (const assets::Asset& asset : assets::embedded().table.entries) all.push_back(&asset);
   std::sort(all.begin(), all.end(), [](auto* a, auto* b) { return a->key < b->key; });
   return all;
 }
 
+// Enough rounds per timing that the clock's own cost (tens of nanoseconds) is small beside the
+// work of the smallest assets.
+constexpr int kRoundsPerAsset = 16;
+
 }  // namespace
 
 void register_serve_benchmarks(const std::vector<std::string>& page_keys) {
-  const auto all = sorted_assets();
+  const Set all = sorted_assets();
+  std::ostream no_diagnostics(nullptr);
   for (const assets::Asset* asset : all) {
-    // Each check runs once, before timing: the answer must be the asset itself.
-    if (serve(*asset).body.size() != asset->plain_size) std::abort();
-    const std::vector<const assets::Asset*> one{asset};
-    const std::string key(asset->key);
-    benchmark::RegisterBenchmark(("serve" + key).c_str(), serve_set, one);
-    benchmark::RegisterBenchmark(("decode" + key).c_str(), decode_set, one);
+    // Checked once, before timing: the answer is the asset itself.
+    const auto response =
+        assets::serve(url_of(*asset), kOrigin, assets::embedded().table, no_diagnostics);
+    if (response.body.size() != asset->plain_size) std::abort();
+    benchmark::RegisterBenchmark(("serve" + std::string(asset->key)).c_str(), serve_against_decode,
+                                 Set{asset}, kRoundsPerAsset);
   }
 
-  std::vector<const assets::Asset*> page;
+  Set page;
   for (const std::string& key : page_keys) {
     if (const assets::Asset* asset = assets::embedded().table.find(key)) page.push_back(asset);
   }
   if (page_keys.empty()) page = all;
-  benchmark::RegisterBenchmark("page-load/serve", serve_set, page);
-  benchmark::RegisterBenchmark("page-load/decode", decode_set, page);
+  benchmark::RegisterBenchmark("page-load", serve_against_decode, page, 1);
   benchmark::AddCustomContext("page_load_assets", std::to_string(page.size()));
 }
 
