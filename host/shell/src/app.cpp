@@ -59,10 +59,16 @@ std::string page_base(const AppConfig& config) {
   return origin;
 }
 // The development server serves the page at its own address, not under a file name.
-std::string start_address(const AppConfig& config) { return config.build.dev_url; }
+std::string start_address(const AppConfig& config) {
+  return config.build.dev_url;
+}
 #else
-std::string page_base(const AppConfig&) { return std::string(kPageOrigin); }
-std::string start_address(const AppConfig&) { return {}; }
+std::string page_base(const AppConfig&) {
+  return std::string(kPageOrigin);
+}
+std::string start_address(const AppConfig&) {
+  return {};
+}
 #endif
 
 // Everything that lives from the start of the event loop to its end.
@@ -116,12 +122,15 @@ void on_activate(GApplication* app, gpointer data) {
   register_page_origin(rt->web_context.get(), rt->context.assets);
   if (kAutomation) {
     webkit_web_context_set_automation_allowed(rt->web_context.get(), TRUE);
-    g_signal_connect(rt->web_context.get(), "automation-started",
-                     G_CALLBACK(on_automation_started), rt);
+    g_signal_connect(rt->web_context.get(), "automation-started", G_CALLBACK(on_automation_started),
+                     rt);
   }
 
-  const WindowServices services{rt->web_context.get(), rt->session.get(),
-                                G_MENU_MODEL(rt->menu.get()), &rt->bridge, kAutomation,
+  const WindowServices services{rt->web_context.get(),
+                                rt->session.get(),
+                                G_MENU_MODEL(rt->menu.get()),
+                                &rt->bridge,
+                                kAutomation,
                                 page_base(rt->context.config),
                                 start_address(rt->context.config)};
   for (const WindowConfig& window : rt->context.config.windows) {

@@ -59,16 +59,15 @@ void quit(GSimpleAction*, GVariant*, gpointer app) {
   for (const auto& window : windows) gtk_window_close(window.get());
 }
 
-
 void edit(GSimpleAction* action, GVariant*, gpointer view) {
   const char* name = g_action_get_name(G_ACTION(action));
   const std::string_view n = name;
-  const char* command = n == "undo"         ? WEBKIT_EDITING_COMMAND_UNDO
-                        : n == "redo"       ? WEBKIT_EDITING_COMMAND_REDO
-                        : n == "cut"        ? WEBKIT_EDITING_COMMAND_CUT
-                        : n == "copy"       ? WEBKIT_EDITING_COMMAND_COPY
-                        : n == "paste"      ? WEBKIT_EDITING_COMMAND_PASTE
-                                            : WEBKIT_EDITING_COMMAND_SELECT_ALL;
+  const char* command = n == "undo"    ? WEBKIT_EDITING_COMMAND_UNDO
+                        : n == "redo"  ? WEBKIT_EDITING_COMMAND_REDO
+                        : n == "cut"   ? WEBKIT_EDITING_COMMAND_CUT
+                        : n == "copy"  ? WEBKIT_EDITING_COMMAND_COPY
+                        : n == "paste" ? WEBKIT_EDITING_COMMAND_PASTE
+                                       : WEBKIT_EDITING_COMMAND_SELECT_ALL;
   webkit_web_view_execute_editing_command(WEBKIT_WEB_VIEW(view), command);
 }
 
@@ -90,16 +89,27 @@ void install_app_actions(GtkApplication* app) {
 
 void install_window_actions(GtkApplicationWindow* window, WebKitWebView* view) {
   const GActionEntry edits[] = {
-      {"undo", edit, nullptr, nullptr, nullptr, {}},  {"redo", edit, nullptr, nullptr, nullptr, {}},
-      {"cut", edit, nullptr, nullptr, nullptr, {}},   {"copy", edit, nullptr, nullptr, nullptr, {}},
-      {"paste", edit, nullptr, nullptr, nullptr, {}}, {"select-all", edit, nullptr, nullptr, nullptr, {}},
+      {"undo", edit, nullptr, nullptr, nullptr, {}},
+      {"redo", edit, nullptr, nullptr, nullptr, {}},
+      {"cut", edit, nullptr, nullptr, nullptr, {}},
+      {"copy", edit, nullptr, nullptr, nullptr, {}},
+      {"paste", edit, nullptr, nullptr, nullptr, {}},
+      {"select-all", edit, nullptr, nullptr, nullptr, {}},
   };
   g_action_map_add_action_entries(G_ACTION_MAP(window), edits, G_N_ELEMENTS(edits), view);
   const GActionEntry controls[] = {
-      {"minimize", [](GSimpleAction*, GVariant*, gpointer w) { gtk_window_minimize(GTK_WINDOW(w)); },
-       nullptr, nullptr, nullptr, {}},
-      {"close", [](GSimpleAction*, GVariant*, gpointer w) { gtk_window_close(GTK_WINDOW(w)); },
-       nullptr, nullptr, nullptr, {}},
+      {"minimize",
+       [](GSimpleAction*, GVariant*, gpointer w) { gtk_window_minimize(GTK_WINDOW(w)); },
+       nullptr,
+       nullptr,
+       nullptr,
+       {}},
+      {"close",
+       [](GSimpleAction*, GVariant*, gpointer w) { gtk_window_close(GTK_WINDOW(w)); },
+       nullptr,
+       nullptr,
+       nullptr,
+       {}},
   };
   g_action_map_add_action_entries(G_ACTION_MAP(window), controls, G_N_ELEMENTS(controls), window);
 

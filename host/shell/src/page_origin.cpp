@@ -19,7 +19,9 @@ Owned<GBytes> take_body(std::vector<std::uint8_t>&& body) {
   const auto size = owner->size();
   return adopt(g_bytes_new_with_free_func(
       data, size,
-      [](gpointer p) { std::unique_ptr<std::vector<std::uint8_t>>(static_cast<std::vector<std::uint8_t>*>(p)); },
+      [](gpointer p) {
+        std::unique_ptr<std::vector<std::uint8_t>>(static_cast<std::vector<std::uint8_t>*>(p));
+      },
       owner.release()));
 }
 
@@ -44,7 +46,8 @@ void answer_request(WebKitURISchemeRequest* request, gpointer user_data) {
 
 }  // namespace
 
-void register_page_origin(WebKitWebContext* context, std::shared_ptr<const assets::Embedded> assets) {
+void register_page_origin(WebKitWebContext* context,
+                          std::shared_ptr<const assets::Embedded> assets) {
   auto data = std::make_unique<AssetsRef>(std::move(assets));
   webkit_web_context_register_uri_scheme(
       context, kPageScheme, answer_request, data.release(),

@@ -14,6 +14,7 @@ inline constexpr char kPageScheme[] = "vintrel";
 inline constexpr std::string_view kPageOrigin = "vintrel://localhost";
 
 // Answers every request of the page origin from the asset table.
-void register_page_origin(WebKitWebContext* context, std::shared_ptr<const assets::Embedded> assets);
+void register_page_origin(WebKitWebContext* context,
+                          std::shared_ptr<const assets::Embedded> assets);
 
 }  // namespace shell

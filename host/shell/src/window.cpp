@@ -2,15 +2,13 @@
 
 #include <memory>
 #include <string>
-#ifdef VINTREL_STARTUP_PROBE
-#include <cstdio>
-#include <string_view>
-#endif
 
 #include "boundaries.h"
+#include "close_guard.h"
 #include "menu.h"
 #include "owned.h"
 #include "shell/bridge_script.h"
+#include "startup_probe.h"
 
 namespace shell {
 namespace {
@@ -33,8 +31,9 @@ std::string page_address(std::string_view base, std::string_view url) {
 ScriptSink sink_for(const std::shared_ptr<WeakRef<WebKitWebView>>& view) {
   return [view](std::string script) {
     if (auto v = view->get()) {
-      webkit_web_view_evaluate_javascript(v.get(), script.data(), static_cast<gssize>(script.size()),
-                                          nullptr, nullptr, nullptr, nullptr, nullptr);
+      webkit_web_view_evaluate_javascript(v.get(), script.data(),
+                                          static_cast<gssize>(script.size()), nullptr, nullptr,
+                                          nullptr, nullptr, nullptr);
     }
   };
 }
@@ -48,58 +47,6 @@ void on_message(WebKitUserContentManager*, JSCValue* value, gpointer data) {
   const char* uri = webkit_web_view_get_uri(view.get());
   state->bridge->on_message(text ? text.get() : "", state->label, uri ? uri : "",
                             sink_for(state->view));
-}
-
-// Closing waits for the page to have handled every input it was sent, so that what the last
-// key press stored (the saved city) has reached the web view's storage before the window and
-// then the process go away. A page that does not answer in time does not keep the window open.
-struct CloseState {
-  std::shared_ptr<WeakRef<WebKitWebView>> view;
-  bool draining = false;
-  bool drained = false;
-};
-
-constexpr guint kCloseWaitMs = 2000;
-
-void finish_close(GtkWindow* window) {
-  auto* state = static_cast<CloseState*>(g_object_get_data(G_OBJECT(window), "vintrel-close"));
-  if (state == nullptr || state->drained) return;
-  state->drained = true;
-  gtk_window_close(window);
-}
-
-// Runs `finish_close` once for `window`, if the window still exists.
-struct CloseWaiter {
-  explicit CloseWaiter(GtkWindow* w) : window(G_OBJECT(w)) {}
-  WeakRef<GObject> window;
-  void fire() {
-    if (auto w = window.get()) finish_close(GTK_WINDOW(w.get()));
-  }
-};
-
-gboolean on_close_request(GtkWindow* window, gpointer) {
-  auto* state = static_cast<CloseState*>(g_object_get_data(G_OBJECT(window), "vintrel-close"));
-  if (state == nullptr || state->drained) return FALSE;
-  if (state->draining) return TRUE;
-  auto view = state->view->get();
-  if (!view) return FALSE;
-  state->draining = true;
-  // The page's answer arrives after every event sent to it before.
-  webkit_web_view_evaluate_javascript(
-      view.get(), "0", -1, nullptr, nullptr, nullptr,
-      [](GObject*, GAsyncResult*, gpointer data) {
-        std::unique_ptr<CloseWaiter> waiter(static_cast<CloseWaiter*>(data));
-        waiter->fire();
-      },
-      std::make_unique<CloseWaiter>(window).release());
-  g_timeout_add_once(
-      kCloseWaitMs,
-      [](gpointer data) {
-        std::unique_ptr<CloseWaiter> waiter(static_cast<CloseWaiter*>(data));
-        waiter->fire();
-      },
-      std::make_unique<CloseWaiter>(window).release());
-  return TRUE;
 }
 
 void add_top_frame_script(WebKitUserContentManager* manager, std::string_view source,
@@ -138,30 +85,6 @@ void apply_window_settings(GtkWindow* window, const WindowConfig& config) {
   }
 }
 
-#ifdef VINTREL_STARTUP_PROBE
-// Benchmark builds only: one line per start-up moment, in CLOCK_MONOTONIC microseconds (GLib's
-// monotonic clock), read by the start-up benchmark. Each handler fires once and disconnects.
-void probe_line(const char* moment) {
-  std::fprintf(stderr, "vintrel-probe %s %lld\n", moment,
-               static_cast<long long>(g_get_monotonic_time()));
-}
-
-void on_probe_load(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
-  if (event != WEBKIT_LOAD_FINISHED) return;
-  probe_line("load-finished");
-  g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(on_probe_load), nullptr);
-}
-
-void on_probe_message(WebKitUserContentManager* manager, JSCValue* value, gpointer) {
-  constexpr std::string_view kNotice = R"("cmd":"__initialized")";
-  auto text = adopt(jsc_value_to_string(value));
-  if (!text || std::string_view(text.get()).find(kNotice) == std::string_view::npos) return;
-  probe_line("initialized");
-  g_signal_handlers_disconnect_by_func(manager, reinterpret_cast<gpointer>(on_probe_message),
-                                       nullptr);
-}
-#endif
-
 }  // namespace
 
 WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
@@ -171,30 +94,23 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   state->bridge = services.bridge;
 
   auto manager = content_manager(state.get());
-  GtkWidget* view_widget = GTK_WIDGET(g_object_new(
-      WEBKIT_TYPE_WEB_VIEW, "web-context", services.context, "network-session", services.session,
-      "user-content-manager", manager.get(), "is-controlled-by-automation", services.automation,
-      nullptr));
+  GtkWidget* view_widget = GTK_WIDGET(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", services.context, "network-session",
+                   services.session, "user-content-manager", manager.get(),
+                   "is-controlled-by-automation", services.automation, nullptr));
   auto* view = WEBKIT_WEB_VIEW(view_widget);
   auto view_ref = std::make_shared<WeakRef<WebKitWebView>>(view);
   state->view = view_ref;
-#ifdef VINTREL_STARTUP_PROBE
-  g_signal_connect(view, "load-changed", G_CALLBACK(on_probe_load), nullptr);
-  g_signal_connect(manager.get(), "script-message-received::ipc", G_CALLBACK(on_probe_message),
-                   nullptr);
-#endif
+  watch_startup(view, manager.get());
   if (config.user_agent) {
     webkit_settings_set_user_agent(webkit_web_view_get_settings(view), config.user_agent->c_str());
   }
-  g_object_set_data_full(G_OBJECT(manager.get()), "vintrel-view-state", state.release(),
-                         [](gpointer p) { std::unique_ptr<ViewState>(static_cast<ViewState*>(p)); });
+  g_object_set_data_full(
+      G_OBJECT(manager.get()), "vintrel-view-state", state.release(),
+      [](gpointer p) { std::unique_ptr<ViewState>(static_cast<ViewState*>(p)); });
 
   GtkWidget* window = gtk_application_window_new(app);
-  auto close_state = std::make_unique<CloseState>();
-  close_state->view = view_ref;
-  g_object_set_data_full(G_OBJECT(window), "vintrel-close", close_state.release(),
-                         [](gpointer p) { std::unique_ptr<CloseState>(static_cast<CloseState*>(p)); });
-  g_signal_connect(window, "close-request", G_CALLBACK(on_close_request), nullptr);
+  close_after_page(GTK_WINDOW(window), view_ref);
   gtk_application_window_set_show_menubar(GTK_APPLICATION_WINDOW(window), FALSE);
   apply_window_settings(GTK_WINDOW(window), config);
   install_window_actions(GTK_APPLICATION_WINDOW(window), view);

@@ -16,8 +16,8 @@ struct WindowServices {
   WebKitNetworkSession* session;
   GMenuModel* menu;
   Bridge* bridge;
-  bool automation;        // the web view is driven by WebKitWebDriver
-  std::string page_base;  // relative window addresses resolve against this origin
+  bool automation;            // the web view is driven by WebKitWebDriver
+  std::string page_base;      // relative window addresses resolve against this origin
   std::string start_address;  // when set, every window opens this address instead
 };
 
