@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "scratch.h"
 #include "store/store_plugin.h"
 #include "support/check.h"
 #include "support/page_script.h"
-#include "scratch.h"
 #include "text/utf8.h"
 
 namespace {

@@ -11,5 +11,4 @@ inline constexpr char kVersion[] = "0.1.0";
 // The application's whole configuration, fixed at build time.
 shell::AppConfig app_config();
 
-
 }  // namespace vintrel

@@ -40,8 +40,8 @@ shell::AppContext app_context() {
                             .package = package_info(),
                             .pattern = shell::CallPattern::Direct};
   GError* raw_error = nullptr;
-  const auto dev = shell::adopt(
-      g_uri_parse(context.config.build.dev_url.c_str(), G_URI_FLAGS_NONE, &raw_error));
+  const auto dev =
+      shell::adopt(g_uri_parse(context.config.build.dev_url.c_str(), G_URI_FLAGS_NONE, &raw_error));
   const auto error = shell::adopt(raw_error);
   if (!dev) fatal(std::string("the development address does not parse: ") + error->message);
   return context;

@@ -97,8 +97,11 @@ window.__SHELL_IPC__({ cmd: "user", callback: 3, error: 4 });
 process.stdout.write(stringify(posted));
 )js"));
   if (!result) GTEST_SKIP() << "Node.js is not installed";
-  EXPECT_EQ(*result, json({R"({"cmd":"__initialized","callback":0,"error":0,"url":"vintrel://localhost/index.html"})",
-                           R"({"cmd":"user","callback":3,"error":4})"}));
+  EXPECT_EQ(
+      *result,
+      json(
+          {R"({"cmd":"__initialized","callback":0,"error":0,"url":"vintrel://localhost/index.html"})",
+           R"({"cmd":"user","callback":3,"error":4})"}));
 }
 
 }  // namespace

@@ -31,7 +31,6 @@ struct Error {
   std::string message;
 };
 
-
 class Builder {
  public:
   Builder();  // the shell's defaults: standard menu on, hooks that do nothing

@@ -52,8 +52,8 @@ struct PackageConfig {
 };
 
 struct BuildConfig {
-  std::string dev_url;    // the development page server
-  std::string dist_dir;   // a local directory: pages come from the asset table
+  std::string dev_url;             // the development page server
+  std::string dist_dir;            // a local directory: pages come from the asset table
   bool with_global_shell = false;  // no global object of built-in functions on `window`
   std::optional<std::string> before_dev_command;
   std::optional<std::string> before_build_command;
