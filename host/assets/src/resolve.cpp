@@ -76,8 +76,8 @@ std::optional<Resolved> resolve(std::string_view name, const PerfectHashTable<As
   const auto attempt = [&]() -> std::optional<Resolved> {
     const Asset* asset = table.find(key);
     if (asset == nullptr) return std::nullopt;
-    std::vector<std::uint8_t> plain(asset->plain_size);
-    if (!decode_into(*asset, plain)) return std::nullopt;
+    Buffer plain(asset->plain_size);
+    if (!decode_into(*asset, plain.span())) return std::nullopt;
     return Resolved{asset, std::move(plain)};
   };
 

@@ -1,6 +1,8 @@
 #include "assets/serve.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "ascii.h"
 #include "assets/content_type.h"
@@ -12,11 +14,13 @@ namespace {
 
 // Documents go out as UTF-8 text; valid ones (all of ours) are left untouched. Ours are ASCII
 // nearly throughout, so the byte-wise check starts at the first byte that is not.
-void make_valid_utf8(std::vector<std::uint8_t>& body) {
+void make_valid_utf8(Buffer& body) {
   const std::string_view bytes(reinterpret_cast<const char*>(body.data()), body.size());
   if (text::is_valid_utf8(bytes.substr(ascii_prefix(bytes)))) return;
   const std::string valid = text::to_valid_utf8(bytes);
-  body.assign(valid.begin(), valid.end());
+  Buffer repaired(valid.size());
+  std::copy(valid.begin(), valid.end(), repaired.data());
+  body = std::move(repaired);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "page_origin.h"
 
+#include <cstdint>
 #include <iostream>
 #include <string>
-#include <vector>
+#include <memory>
 
 #include "assets/serve.h"
 #include "owned.h"
@@ -12,17 +13,13 @@ namespace {
 
 using AssetsRef = std::shared_ptr<const assets::Embedded>;
 
-// Hands the decoded body to GLib without copying it: the vector lives until the stream is done.
-Owned<GBytes> take_body(std::vector<std::uint8_t>&& body) {
-  auto owner = std::make_unique<std::vector<std::uint8_t>>(std::move(body));
-  const auto* data = owner->data();
-  const auto size = owner->size();
+// Hands the decoded body to GLib without copying it; GLib frees it when the stream is done.
+Owned<GBytes> take_body(assets::Buffer&& body) {
+  const auto size = body.size();
+  std::uint8_t* data = body.release().release();
   return adopt(g_bytes_new_with_free_func(
       data, size,
-      [](gpointer p) {
-        std::unique_ptr<std::vector<std::uint8_t>>(static_cast<std::vector<std::uint8_t>*>(p));
-      },
-      owner.release()));
+      [](gpointer p) { std::unique_ptr<std::uint8_t[]>(static_cast<std::uint8_t*>(p)); }, data));
 }
 
 void answer_request(WebKitURISchemeRequest* request, gpointer user_data) {

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "assets/buffer.h"
 #include "assets/embedded.h"
 
 namespace assets {
@@ -17,8 +17,8 @@ namespace assets {
 std::string request_name(std::string_view url, std::string_view origin);
 
 struct Resolved {
-  const Asset* asset = nullptr;     // the entry that answered
-  std::vector<std::uint8_t> plain;  // its decoded bytes
+  const Asset* asset = nullptr;  // the entry that answered
+  Buffer plain;                  // its decoded bytes
 };
 
 // Finds the asset for a name, trying the name, the name + ".html", the name + "/index.html" and

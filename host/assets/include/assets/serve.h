@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/buffer.h"
 #include "assets/embedded.h"
 #include "assets/perfect_hash.h"
 
@@ -15,7 +16,7 @@ namespace assets {
 struct Response {
   int status = 404;
   std::vector<std::pair<std::string, std::string>> headers;  // in sending order
-  std::vector<std::uint8_t> body;                            // owned by the answer
+  Buffer body;                                               // owned by the answer
 };
 
 // Answers one request URL of the page origin from the table: resolution with its fallbacks,
