@@ -1,5 +1,9 @@
+import { execFile } from 'node:child_process';
 import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
+import { promisify } from 'node:util';
+
+const run = promisify(execFile);
 
 // What a person sees of the page: colours, pixels of the window, the real pointer.
 
@@ -134,4 +138,16 @@ export async function pointerToElement(app, css) {
   const r = await app.session.execute(`const el = document.querySelector(arguments[0]);
     el.scrollIntoView({ block: 'center' }); return el.getBoundingClientRect().toJSON();`, css);
   await pointerTo(app, r.x + r.width / 2, r.y + r.height / 2);
+}
+
+// A rectangle of the X screen as the X server shows it ({ x, y, width, height } in screen
+// pixels), with what the WebDriver screenshot leaves out: popup menus, other windows. Returns
+// the PNG and the same pixels as 8-bit grey values, row by row.
+export async function screenGrab(app, { x, y, width, height }) {
+  const env = { ...process.env, DISPLAY: app.display };
+  const grab = (format) => run('import', ['-window', 'root', '-crop', `${width}x${height}+${x}+${y}`,
+    '+repage', ...format], { env, encoding: 'buffer', maxBuffer: 64 << 20 });
+  const [{ stdout: png }, { stdout: grey }] = await Promise.all([
+    grab(['png:-']), grab(['-colorspace', 'Gray', '-depth', '8', 'gray:-'])]);
+  return { png, grey };
 }
