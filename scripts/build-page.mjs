@@ -11,10 +11,10 @@ import { createRequire } from 'node:module'
 import { dirname, isAbsolute, join, relative, resolve, sep } from 'node:path'
 import { fileURLToPath } from 'node:url'
 
+import { BASE, KEY, checkSettings } from './page-settings.mjs'
+
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '..')
 const OUT = join(ROOT, 'out')
-const BASE = 'VINTREL_WEATHER_BASE_URL'
-const KEY = 'VINTREL_WEATHER_API_KEY'
 
 // Export name under /_next/static/media/ for each subset file of @fontsource-variable/inter.
 const FONTS = [
@@ -54,28 +54,6 @@ function readSettings(file) {
     if (!settings.has(name)) fail(`${file}: ${name} is missing`)
   }
   return { base: settings.get(BASE), key: settings.get(KEY) }
-}
-
-// An http(s) origin: scheme, host and an optional port, nothing after them (not even "/"),
-// since the page appends the request path to it directly.
-function isOrigin(text) {
-  if (!/^https?:\/\/[^/?#@\\\s]+$/i.test(text)) return false
-  try {
-    const url = new URL(text)
-    return url.hostname !== '' && url.pathname === '/' && url.username === '' && url.password === ''
-  } catch {
-    return false
-  }
-}
-
-function checkSettings({ base, key }) {
-  if (!isOrigin(base)) {
-    fail(`${BASE} must be an http or https origin such as https://api.example.org (no path, query or credentials); got "${base}"`)
-  }
-  if (key !== '' && !/^[0-9a-f]{32}$/.test(key)) {
-    fail(`${KEY} must be empty or 32 lowercase hexadecimal characters`)
-  }
-  if (key === '') console.log('build-page: no weather service key set; the page will send no weather request')
 }
 
 function exportSite({ base, key }) {
@@ -131,7 +109,7 @@ const [settingsFile, siteDir] = process.argv.slice(2)
 if (!settingsFile || !siteDir) fail('usage: node scripts/build-page.mjs SETTINGS_FILE SITE_DIR')
 const site = checkSite(siteDir)
 const settings = readSettings(settingsFile)
-checkSettings(settings)
+checkSettings(settings, 'build-page')
 exportSite(settings)
 placeFonts()
 replaceSite(site)

@@ -15,30 +15,8 @@ build=build/dev
 
 base=${VINTREL_WEATHER_BASE_URL:-https://api.openweathermap.org}
 key=${VINTREL_WEATHER_API_KEY:-}
-# The checks of scripts/build-page.mjs: an http(s) origin with nothing after it, and an empty
-# key or 32 lowercase hexadecimal characters. The key goes through the environment only.
-# shellcheck disable=SC2016  # the template literals are JavaScript's
-BASE=$base KEY=$key node --input-type=module -e '
-const { BASE: base, KEY: key } = process.env
-const origin = (() => {
-  if (!/^https?:\/\/[^/?#@\\\s]+$/i.test(base)) return false
-  try {
-    const url = new URL(base)
-    return url.hostname !== "" && url.pathname === "/" && url.username === "" && url.password === ""
-  } catch {
-    return false
-  }
-})()
-if (!origin) {
-  console.error(`dev: VINTREL_WEATHER_BASE_URL must be an http or https origin such as https://api.example.org (no path, query or credentials); got "${base}"`)
-  process.exit(1)
-}
-if (key !== "" && !/^[0-9a-f]{32}$/.test(key)) {
-  console.error("dev: VINTREL_WEATHER_API_KEY must be empty or 32 lowercase hexadecimal characters")
-  process.exit(1)
-}
-if (key === "") console.log("dev: no weather service key set; the page will send no weather request")
-'
+# The same checks as the page build; the key goes through the environment only.
+VINTREL_WEATHER_BASE_URL=$base VINTREL_WEATHER_API_KEY=$key node scripts/page-settings.mjs dev
 
 # Answers 0 once the address answers with a success status.
 answers() {
