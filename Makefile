@@ -28,8 +28,13 @@ deps:
 test-deps:
 	@tools/install-deps.sh --test
 
+# A page setting given in the environment replaces the one cached by an earlier configure; the
+# values never appear on a command line.
+FORGET = $(foreach v,VINTREL_WEATHER_BASE_URL VINTREL_WEATHER_API_KEY,\
+  $(if $(filter environment%,$(origin $(v))),-U $(v)))
+
 build: deps
-	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DVINTREL_TESTS=OFF
+	cmake -S . -B $(RELEASE) $(FORGET) -DCMAKE_BUILD_TYPE=Release -DVINTREL_TESTS=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
 
 run: build
