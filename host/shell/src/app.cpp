@@ -75,9 +75,11 @@ std::string start_address(const AppConfig&) {
 struct Runtime {
   Runtime(AppContext ctx, CommandHandler handler)
       : context(std::move(ctx)),
-        bridge(page_base(context.config), context.config, context.package, std::move(handler)) {}
+        base(page_base(context.config)),
+        bridge(base, context.config, context.package, std::move(handler)) {}
 
   AppContext context;
+  std::string base;  // the origin the window's pages come from
   Bridge bridge;
   std::filesystem::path data_dir;
   Owned<WebKitWebContext> web_context;
@@ -88,13 +90,12 @@ struct Runtime {
 
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
   auto* rt = static_cast<Runtime*>(data);
-  WebKitApplicationInfo* info = webkit_application_info_new();
+  const auto info = adopt(webkit_application_info_new());
   const Version& v = rt->context.package.version;
-  webkit_application_info_set_name(info, rt->context.package.name.c_str());
-  webkit_application_info_set_version(info, static_cast<guint64>(v.major),
+  webkit_application_info_set_name(info.get(), rt->context.package.name.c_str());
+  webkit_application_info_set_version(info.get(), static_cast<guint64>(v.major),
                                       static_cast<guint64>(v.minor), static_cast<guint64>(v.patch));
-  webkit_automation_session_set_application_info(session, info);
-  webkit_application_info_unref(info);
+  webkit_automation_session_set_application_info(session, info.get());
   // The driver gets the application's own window instead of a new one.
   g_signal_connect(session, "create-web-view",
                    G_CALLBACK(+[](WebKitAutomationSession*, gpointer d) -> WebKitWebView* {
@@ -126,13 +127,9 @@ void on_activate(GApplication* app, gpointer data) {
                      rt);
   }
 
-  const WindowServices services{rt->web_context.get(),
-                                rt->session.get(),
-                                G_MENU_MODEL(rt->menu.get()),
-                                &rt->bridge,
-                                kAutomation,
-                                page_base(rt->context.config),
-                                start_address(rt->context.config)};
+  const WindowServices services{
+      rt->web_context.get(), rt->session.get(), G_MENU_MODEL(rt->menu.get()),     &rt->bridge,
+      kAutomation,           rt->base,          start_address(rt->context.config)};
   for (const WindowConfig& window : rt->context.config.windows) {
     WebKitWebView* view = open_window(GTK_APPLICATION(app), window, services);
     if (rt->main_view == nullptr) rt->main_view = view;

@@ -5,7 +5,7 @@
 
 #include "shell/owned.h"
 
-namespace shell {
+namespace gptr {
 
 template <>
 struct Release<SoupMessageHeaders> {
@@ -15,5 +15,9 @@ template <>
 struct Release<WebKitUserScript> {
   void operator()(WebKitUserScript* p) const noexcept { webkit_user_script_unref(p); }
 };
+template <>
+struct Release<WebKitApplicationInfo> {
+  void operator()(WebKitApplicationInfo* p) const noexcept { webkit_application_info_unref(p); }
+};
 
-}  // namespace shell
+}  // namespace gptr

@@ -7,29 +7,17 @@
 #include <glib.h>
 #include <glib/gstdio.h>
 
+#include "gptr/owned.h"
 #include "shell/json_text.h"
 
 namespace store {
-namespace {
-
-struct FreeError {
-  void operator()(GError* e) const noexcept { g_error_free(e); }
-};
-struct Free {
-  void operator()(gchar* p) const noexcept { g_free(p); }
-};
-using ErrorPtr = std::unique_ptr<GError, FreeError>;
-using CharsPtr = std::unique_ptr<gchar, Free>;
-
-}  // namespace
-
 nlohmann::json read_store_file(const std::filesystem::path& file) {
   gchar* raw = nullptr;
   gsize size = 0;
   GError* raw_error = nullptr;
   const bool read = g_file_get_contents(file.c_str(), &raw, &size, &raw_error);
-  const CharsPtr contents(raw);
-  const ErrorPtr error(raw_error);
+  const auto contents = gptr::adopt(raw);
+  const auto error = gptr::adopt(raw_error);
   if (!read) {
     if (g_error_matches(error.get(), G_FILE_ERROR, G_FILE_ERROR_NOENT)) {
       return nlohmann::json::object();
@@ -63,7 +51,7 @@ void write_store_file(const std::filesystem::path& file, const nlohmann::json& d
                                static_cast<GFileSetContentsFlags>(G_FILE_SET_CONTENTS_CONSISTENT |
                                                                   G_FILE_SET_CONTENTS_DURABLE),
                                0600, &raw_error);
-  const ErrorPtr error(raw_error);
+  const auto error = gptr::adopt(raw_error);
   if (!written) {
     throw StoreError("cannot save store file " + file.string() + ": " + error->message);
   }
