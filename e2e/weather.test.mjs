@@ -73,6 +73,15 @@ describe('the weather view', () => {
     await app.session.waitFor(`document.activeElement === document.querySelector('input')`);
   }
 
+  // A fresh page load with `city` typed into its field and stored.
+  async function typeIntoFreshPage(city) {
+    await app.session.refresh();
+    await settled(app.session);
+    await focusField();
+    await x('type', city);
+    await app.session.waitFor(`localStorage.getItem('city') === ${JSON.stringify(city)}`);
+  }
+
   it('asks for nothing while no city is stored', async () => {
     await pause(300);
     assert.equal(await stored(app.session), null);
@@ -134,11 +143,7 @@ describe('the weather view', () => {
   });
 
   it('does nothing on Enter in the field', async () => {
-    await app.session.refresh();
-    await settled(app.session);
-    await focusField();
-    await x('type', 'Rome');
-    await app.session.waitFor(`localStorage.getItem('city') === 'Rome'`);
+    await typeIntoFreshPage('Rome');
     const [requests, runs] = [server.requests.length, await whoamiRuns(app.dirs)];
     await app.session.execute('window.sameLoad = true');
     await x('key', 'Return');
@@ -151,11 +156,7 @@ describe('the weather view', () => {
   });
 
   it('"Set location" reloads: empty field, the host asked again, the new city requested', async () => {
-    await app.session.refresh();
-    await settled(app.session);
-    await focusField();
-    await x('type', 'Oslo');
-    await app.session.waitFor(`localStorage.getItem('city') === 'Oslo'`);
+    await typeIntoFreshPage('Oslo');
     const runs = await whoamiRuns(app.dirs);
     await app.session.execute('window.sameLoad = true');
 
