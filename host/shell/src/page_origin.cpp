@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <iostream>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "assets/serve.h"
 #include "owned.h"
@@ -33,8 +33,9 @@ void answer_request(WebKitURISchemeRequest* request, gpointer user_data) {
   auto answer = adopt(webkit_uri_scheme_response_new(stream.get(), size));
   webkit_uri_scheme_response_set_status(answer.get(), response.status, nullptr);
   auto headers = Owned<SoupMessageHeaders>(soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE));
-  for (const auto& [name, value] : response.headers) {
-    soup_message_headers_append(headers.get(), name.c_str(), value.c_str());
+  // Every view ends in a NUL (see assets::Header).
+  for (const auto& [name, value] : response.headers()) {
+    soup_message_headers_append(headers.get(), name.data(), value.data());
   }
   // The response takes over the headers.
   webkit_uri_scheme_response_set_http_headers(answer.get(), headers.release());
