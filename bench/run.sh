@@ -5,7 +5,8 @@
 #
 #   bench/run.sh [--record]     --record also writes the table to bench/RESULTS.md
 #
-# Knobs: BENCH_STARTUP_RUNS (10), BENCH_REPETITIONS (10), BENCH_CALLS (400), JOBS (nproc).
+# Knobs: BENCH_STARTUP_RUNS (10), BENCH_MEMORY_RUNS (5), BENCH_REPETITIONS (10), BENCH_CALLS
+# (400), JOBS (nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -16,6 +17,7 @@ JOBS=${JOBS:-$(nproc)}
 RUNS=${BENCH_STARTUP_RUNS:-10}
 REPS=${BENCH_REPETITIONS:-10}
 CALLS=${BENCH_CALLS:-400}
+MEMORY_RUNS=${BENCH_MEMORY_RUNS:-5}
 BUILD=build/bench
 WD_BUILD=build/bench-webdriver
 OUT=$ROOT/$BUILD/results
@@ -68,36 +70,60 @@ fi
 # shader cache is the one thing kept across runs (the warm-up fills it), as on any desktop where
 # GTK has run before; compiling llvmpipe's shaders anew would add hundreds of milliseconds to
 # every subject.
+#
+#   measure SUBJECT RUN WARMUP [startup|memory]
+#
+# A memory run lets the program settle for SETTLE_MS after its load, then reads the PSS of its
+# whole tree. Headless Chromium, which would quit after --dump-dom, shows the page instead and is
+# read as long after its start as the others' loads come after theirs.
+SETTLE_MS=3000
+CHROMIUM=(chromium --headless "${CHROMIUM_SANDBOX[@]}" --disable-gpu --no-first-run
+  --disable-background-networking --disable-component-update --disable-sync)
 measure() {
-  local subject=$1 run=$2 warmup=$3 home result
+  local subject=$1 run=$2 warmup=$3 kind=${4:-startup} home result
   home=$(mktemp -d "$OUT/home.XXXXXX")
-  local -a cmd
+  local -a cmd settle=()
+  [[ $kind == memory ]] && settle=(--settle-ms "$SETTLE_MS")
   case $subject in
-    vintrel) cmd=(--until probe -- "$ROOT/$BUILD/vintrel") ;;
-    bare) cmd=(--until probe -- "$BIN/vintrel-bare-viewer" "$URL") ;;
+    vintrel) cmd=("${settle[@]}" --until probe -- "$ROOT/$BUILD/vintrel") ;;
+    bare) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL") ;;
+    bare-dv) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL" --document-viewer) ;;
     chromium)
-      cmd=(--until stdout -- chromium --headless "${CHROMIUM_SANDBOX[@]}" --disable-gpu --no-first-run
-        --disable-background-networking --disable-component-update --disable-sync
-        "--user-data-dir=$home/chromium" --dump-dom "$URL") ;;
+      if [[ $kind == memory ]]; then
+        cmd=(--settle-ms "$((SETTLE_MS + 700))" --until none -- "${CHROMIUM[@]}"
+          "--user-data-dir=$home/chromium" "$URL")
+      else
+        cmd=(--until stdout -- "${CHROMIUM[@]}" "--user-data-dir=$home/chromium" --dump-dom "$URL")
+      fi ;;
   esac
   result=$(env DISPLAY="$DISPLAY_NAME" HOME="$home" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" XDG_CONFIG_HOME="$home/config" GTK_A11Y=none NO_AT_BRIDGE=1 \
     MESA_SHADER_CACHE_DIR="$OUT/mesa-shader-cache" "$BIN/vintrel-startup-bench" "${SITE_ROOT[@]}" "${cmd[@]}" 2>>"$OUT/startup.log") || true
   echo "{\"subject\":\"$subject\",\"run\":$run,\"warmup\":$warmup,\"result\":${result:-null}}" \
-    >>"$OUT/startup.jsonl"
-  rm -rf "$home"
+    >>"$OUT/$kind.jsonl"
+  # Chromium's crash handler may still be closing its files in the home for a moment.
+  rm -rf "$home" 2>/dev/null || { sleep 0.5; rm -rf "$home"; }
+}
+
+# Each round runs every subject once, in a different order each round, so that no subject
+# always follows the same one.
+rounds() {
+  local kind=$1 count=$2
+  shift 2
+  local -a subjects=("$@")
+  for s in "${subjects[@]}"; do measure "$s" 0 true "$kind"; done
+  for ((i = 1; i <= count; i++)); do
+    for ((j = 0; j < ${#subjects[@]}; j++)); do
+      measure "${subjects[(i + j) % ${#subjects[@]}]}" "$i" false "$kind"
+    done
+  done
 }
 
 LOAD=$(cut -d' ' -f1-3 /proc/loadavg)
 echo "Start-up: $RUNS runs of each subject" >&2
-SUBJECTS=(vintrel bare chromium)
-for s in "${SUBJECTS[@]}"; do measure "$s" 0 true; done
-for ((i = 1; i <= RUNS; i++)); do
-  # A different order each round, so that no subject always follows the same one.
-  for ((j = 0; j < ${#SUBJECTS[@]}; j++)); do
-    measure "${SUBJECTS[(i + j) % ${#SUBJECTS[@]}]}" "$i" false
-  done
-done
+rounds startup "$RUNS" vintrel bare bare-dv chromium
+echo "Memory after the load: $MEMORY_RUNS runs of each subject" >&2
+rounds memory "$MEMORY_RUNS" vintrel bare bare-dv chromium
 
 # The requests of one page load, as the bare viewer makes them.
 env DISPLAY="$DISPLAY_NAME" HOME="$OUT" XDG_DATA_HOME="$OUT/requests-home" GTK_A11Y=none \
@@ -110,8 +136,17 @@ echo "Serving: $REPS repetitions" >&2
   --benchmark_enable_random_interleaving=true --benchmark_format=json >"$OUT/serving.json" \
   2>"$OUT/serving.log"
 
-echo "Calls: $CALLS of each" >&2
-VINTREL_BIN=$ROOT/$WD_BUILD/vintrel node bench/calls/calls.mjs "$CALLS" >"$OUT/calls.json"
+# Calls: vintrel (WebDriver build) and the floor of any WebKitGTK call (bench/floor) take turns,
+# CALL_ROUNDS rounds of CALLS / CALL_ROUNDS calls per command each, then 1000 calls at once.
+CALL_ROUNDS=4
+echo "Calls: $CALLS of each, in $CALL_ROUNDS rounds beside the floor" >&2
+for ((i = 1; i <= CALL_ROUNDS; i++)); do
+  env DISPLAY="$DISPLAY_NAME" GTK_A11Y=none NO_AT_BRIDGE=1 HOME="$OUT" XDG_DATA_HOME="$OUT/floor-home" \
+    XDG_CACHE_HOME="$OUT/floor-home" "$BIN/vintrel-bare-bridge" "$((CALLS / CALL_ROUNDS))" 20 20 1000 3 \
+    >>"$OUT/floor.jsonl" 2>>"$OUT/floor.log"
+  VINTREL_BIN=$ROOT/$WD_BUILD/vintrel node bench/calls/calls.mjs "$((CALLS / CALL_ROUNDS))" 20 1000 3 \
+    >>"$OUT/calls.jsonl"
+done
 
 "$BIN/vintrel-asset-sizes" >"$OUT/sizes.json"
 stat -c %s "$BUILD/vintrel" >"$OUT/exe-size.txt"

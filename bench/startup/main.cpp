@@ -1,7 +1,7 @@
 // One measured start of a program, printed as one JSON object:
 //
-//   vintrel-startup-bench [--site-root SITE --root-dir DIR] [--until probe|stdout]
-//                         [--timeout-ms N] [--exec] -- PROGRAM ARGS...
+//   vintrel-startup-bench [--site-root SITE --root-dir DIR] [--until probe|stdout|none]
+//                         [--settle-ms N] [--timeout-ms N] [--exec] -- PROGRAM ARGS...
 //
 // The clock starts just before the program is forked. With --until probe (the default) the run
 // ends when the program has written both start-up probe lines ("vintrel-probe load-finished
@@ -10,7 +10,12 @@
 // written once the page has loaded). Then the whole process tree is killed and reaped, and the
 // report gives the probe moments, the tree's CPU time (user + system, all processes), and the
 // peak resident memory (VmHWM, sampled every few milliseconds) of the program's own process and
-// of every process of its tree.
+// of every process of its tree. With --until none the run ends at once.
+//
+// --settle-ms lets the program run that much longer before the tree is killed, and then reads
+// the proportional set size (PSS) of every process of the tree: memory as the system counts it,
+// a while after the load. The peaks keep their meaning (up to the load); CPU time then includes
+// the settling.
 //
 // --site-root runs everything in a mount namespace whose "/" also holds the site's top-level
 // entries (see site_root.h), so that file:///index.html loads the site with all its files.
@@ -34,6 +39,7 @@
 
 #include "child.h"
 #include "process_tree.h"
+#include "pss.h"
 #include "site_root.h"
 
 namespace {
@@ -45,6 +51,8 @@ struct Options {
   std::optional<std::filesystem::path> site;
   std::filesystem::path root_dir;
   bool until_stdout = false;
+  bool until_none = false;
+  int settle_ms = 0;
   bool exec_only = false;
   int timeout_ms = 30000;
   std::vector<std::string> command;
@@ -68,8 +76,12 @@ Options parse(int argc, char** argv) {
       options.root_dir = value();
     } else if (arg == "--until") {
       const std::string until = value();
-      if (until != "probe" && until != "stdout") throw std::runtime_error("--until probe|stdout");
+      if (until != "probe" && until != "stdout" && until != "none")
+        throw std::runtime_error("--until probe|stdout|none");
       options.until_stdout = until == "stdout";
+      options.until_none = until == "none";
+    } else if (arg == "--settle-ms") {
+      options.settle_ms = std::stoi(value());
     } else if (arg == "--exec") {
       options.exec_only = true;
     } else if (arg == "--timeout-ms") {
@@ -109,6 +121,30 @@ std::vector<std::filesystem::path> kept_paths(const Options& options) {
   return keep;
 }
 
+// Lets the program run `settle_ms` more (its output still read, so that it never blocks on a
+// full pipe), then reads the PSS of its process and of every process of its tree.
+json settle_and_read_pss(Child& child, int settle_ms) {
+  const std::int64_t until = now_us() + static_cast<std::int64_t>(settle_ms) * 1000;
+  while (now_us() < until) {
+    if (child.wait_output(20).closed) return nullptr;
+  }
+  std::uint64_t tree = 0;
+  json processes = json::array();
+  const auto add = [&](pid_t pid) {
+    const auto kib = bench::read_pss_kib(pid);
+    if (!kib) return;
+    tree += *kib;
+    bench::Peak peak;
+    bench::read_peak(pid, peak);
+    processes.push_back({{"name", peak.name}, {"pss_kib", *kib}, {"host", pid == child.pid()}});
+  };
+  for (pid_t pid : bench::descendants(getpid())) add(pid);
+  const auto host = bench::read_pss_kib(child.pid());
+  return {{"host_kib", host ? json(*host) : json(nullptr)},
+          {"tree_kib", tree},
+          {"processes", processes}};
+}
+
 json measure(const Options& options) {
   // Orphans of the program's tree come back here, so that their CPU time is counted.
   if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) throw std::runtime_error("cannot become subreaper");
@@ -119,7 +155,10 @@ json measure(const Options& options) {
   std::optional<std::int64_t> loaded, noticed, printed;
   std::string error;
 
-  const auto done = [&] { return options.until_stdout ? printed.has_value() : loaded && noticed; };
+  const auto done = [&] {
+    if (options.until_none) return true;
+    return options.until_stdout ? printed.has_value() : loaded && noticed;
+  };
   while (!done()) {
     const auto events = child.wait_output(5);
     for (const std::string& line : events.stderr_lines) {
@@ -143,6 +182,8 @@ json measure(const Options& options) {
     }
   }
   sampler.sample();
+  json pss = nullptr;
+  if (error.empty() && options.settle_ms > 0) pss = settle_and_read_pss(child, options.settle_ms);
   bench::kill_and_reap_tree(getpid());
 
   rusage usage{};
@@ -171,6 +212,7 @@ json measure(const Options& options) {
   report["host_peak_kib"] = host == sampler.peaks().end() ? 0 : host->second.kib;
   report["tree_peak_kib"] = tree;
   report["processes"] = processes;
+  report["pss"] = pss;
   return report;
 }
 
