@@ -5,6 +5,7 @@
 
 #include "boundaries.h"
 #include "close_guard.h"
+#include "heap_trim.h"
 #include "menu.h"
 #include "owned.h"
 #include "shell/bridge_script.h"
@@ -102,6 +103,7 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   auto view_ref = std::make_shared<WeakRef<WebKitWebView>>(view);
   state->view = view_ref;
   watch_startup(view, manager.get());
+  trim_heap_after_loads(view);
   if (config.user_agent) {
     webkit_settings_set_user_agent(webkit_web_view_get_settings(view), config.user_agent->c_str());
   }
