@@ -83,6 +83,28 @@ for (const key of ['vintrel', 'bare']) {
   row({ figure: 'Cold start to first `__initialized` notice', subject: subjects[key],
         value: field(key, 'notice_ms'), unit: ms, base: bareNotice, baseName: 'bare viewer' });
 }
+// Time to something useful: vintrel with a saved city (the weather service answers at once),
+// against the bare viewer's load event; both programs' first frame after the load beside it.
+const moment = (subject, name) =>
+  summary(runsOf(subject).map((r) => r.result.moments?.[name]).filter((x) => x !== null && x !== undefined));
+const useful = [
+  ['greeting', 'Cold start to the greeting showing the login name (the frame that draws it)', 1.05],
+  ['weather', 'Cold start to the four boxes showing the weather (the frame that draws them)', 1.1],
+  ['greeting-dom', 'Cold start to the greeting in the document (before its frame)', null],
+  ['weather-dom', 'Cold start to the weather in the document (before its frame)', null],
+];
+for (const [name, figure, limit] of useful) {
+  const value = moment('vintrel-city', name);
+  const goal = limit && value && bareLoad
+    ? `≤ ${limit.toFixed(2)} × bare viewer's load: ${met(value.median / bareLoad.median <= limit)}` : '';
+  row({ figure, subject: 'vintrel, saved city', value, unit: ms, base: bareLoad, baseName: 'bare viewer load', goal });
+}
+const bareFrame = moment('bare-frame', 'load-frame');
+row({ figure: 'Cold start to the first frame after the load event', subject: 'vintrel, saved city',
+      value: moment('vintrel-city', 'load-frame'), unit: ms, base: bareFrame, baseName: 'bare viewer' });
+row({ figure: 'Cold start to the first frame after the load event', subject: 'bare viewer',
+      value: bareFrame, unit: ms, base: bareLoad, baseName: 'bare viewer load' });
+
 const bareCpu = field('bare', 'cpu_ms');
 for (const [key, name] of Object.entries(subjects)) {
   row({ figure: 'CPU time to page load (user + sys, whole tree)', subject: name,
@@ -138,6 +160,44 @@ for (const [key, name] of Object.entries(subjects)) {
         base: bareHostPss, baseName: 'bare viewer', goal });
 }
 
+// --- memory over time ---
+
+const soaks = { vintrel: json('soak.json'), floor: json('soak-floor.json') };
+const sampleAt = (soak, phase, count) => soak.samples.find((x) => x.phase === phase && x.count === count);
+const signedMib = (kib) => `${kib >= 0 ? '+' : ''}${fixed(kib / 1024, 1)} MiB`;
+const series = (soak, phase, name) =>
+  soak.samples.filter((x) => x.phase === phase).map((x) => fixed(x[name] / 1024, 1)).join(', ');
+{
+  const v = soaks.vintrel;
+  const f = soaks.floor;
+  const first = (soak) => sampleAt(soak, 'load', 0);
+  const warm = (soak) => sampleAt(soak, 'reloads', 20);
+  const reloaded = (soak) => sampleAt(soak, 'reloads', soak.reloads);
+  const called = (soak) => sampleAt(soak, 'calls', soak.calls);
+  const growth = (a, b, name) => (a && b ? b[name] - a[name] : null);
+  const soakRow = (figure, name, from, to, goal = '') => {
+    const mine = growth(from(v), to(v), name);
+    const floor = growth(from(f), to(f), name);
+    rows.push([figure, 'vintrel (WebDriver build)', mine === null ? '–' : signedMib(mine), '–',
+               floor === null ? '–' : `floor ${signedMib(floor)}`, '–', goal(mine)]);
+  };
+  rows.push(['PSS after the first load (+ 1 s)', 'vintrel (WebDriver build), host / tree',
+             `${mib(first(v).host_kib)} / ${mib(first(v).tree_kib)}`, '–',
+             `floor ${mib(first(f).host_kib)} / ${mib(first(f).tree_kib)}`, '–', '']);
+  const warmGoal = (kib) => (kib === null ? '' : `≤ 2 MiB once warm: ${met(kib / 1024 <= 2)}`);
+  soakRow(`Host PSS over reloads, once warm (after 20 → after ${v.reloads})`, 'host_kib', warm, reloaded, warmGoal);
+  soakRow(`Host anonymous PSS over reloads (after 20 → after ${v.reloads})`, 'host_anon_kib', warm, reloaded, warmGoal);
+  soakRow(`Host PSS over all ${v.reloads} reloads (first load → after ${v.reloads})`, 'host_kib', first, reloaded);
+  soakRow(`Tree PSS over reloads (after 20 → after ${v.reloads})`, 'tree_kib', warm, reloaded);
+  soakRow(`Host PSS over ${v.calls.toLocaleString('en-US')} calls (after the reloads → after the calls)`, 'host_kib', reloaded, called);
+  soakRow(`Host anonymous PSS over ${v.calls.toLocaleString('en-US')} calls`, 'host_anon_kib', reloaded, called);
+  soakRow(`Tree PSS over ${v.calls.toLocaleString('en-US')} calls`, 'tree_kib', reloaded, called);
+  for (const [key, soak] of Object.entries(soaks)) {
+    rows.push([`Host anonymous PSS along the way, MiB (reloads; calls)`, key === 'floor' ? 'floor' : 'vintrel (WebDriver build)',
+               `${series(soak, 'reloads', 'host_anon_kib')}; ${series(soak, 'calls', 'host_anon_kib')}`, '–', '–', '–', '']);
+  }
+}
+
 // --- serving ---
 
 const serving = json('serving.json');
@@ -179,10 +239,10 @@ const callRounds = lines('calls.jsonl');
 const floorRounds = lines('floor.jsonl');
 const calls = { ...callRounds[0], calls: callRounds.reduce((n, r) => n + r.calls, 0) };
 const perCall = (cmd) => summary(callRounds.flatMap((r) => r.commands[cmd].per_call_ms));
-const floorOf = (name) => summary(floorRounds.flatMap((r) => r[name]));
+const floorOf = (cmd) => summary(floorRounds.flatMap((r) => r.commands[cmd].per_call_ms));
 const bridge = perCall('x');
-const floor = floorOf('answer');
-const floorSpawn = floorOf('spawn');
+const floor = floorOf('x');
+const floorSpawn = floorOf('user');
 const within = (value, base, limit) => (value && base ? met(value.median / base.median <= limit) : '–');
 row({ figure: 'Call round trip: unknown command (the bridge alone)', subject: 'vintrel (WebDriver build)',
       value: bridge, unit: ms, base: floor, baseName: 'floor', goal: `≤ 1.10 × floor: ${within(bridge, floor, 1.1)}` });
@@ -196,7 +256,7 @@ row({ figure: 'Call round trip: host runs `whoami`, then answers', subject: 'flo
       value: floorSpawn, unit: ms, base: floor, baseName: 'floor' });
 const perSecond = (x) => `${fixed(x, 0)}/s`;
 const vintrelRate = summary(callRounds.flatMap((r) => r.in_flight));
-const floorRate = floorOf('in_flight');
+const floorRate = summary(floorRounds.flatMap((r) => r.in_flight));
 const inFlightCount = 1000;
 row({ figure: `Calls per second, ${inFlightCount} unknown-command calls in flight`, subject: 'vintrel (WebDriver build)',
       value: vintrelRate, unit: perSecond, base: floorRate, baseName: 'floor',

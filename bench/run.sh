@@ -5,8 +5,8 @@
 #
 #   bench/run.sh [--record]     --record also writes the table to bench/RESULTS.md
 #
-# Knobs: BENCH_STARTUP_RUNS (10), BENCH_MEMORY_RUNS (5), BENCH_REPETITIONS (10), BENCH_CALLS
-# (400), JOBS (nproc).
+# Knobs: BENCH_STARTUP_RUNS (10), BENCH_MEMORY_RUNS (7), BENCH_REPETITIONS (10), BENCH_CALLS
+# (400), BENCH_SOAK_RELOADS (200), BENCH_SOAK_CALLS (100000), JOBS (nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -17,7 +17,9 @@ JOBS=${JOBS:-$(nproc)}
 RUNS=${BENCH_STARTUP_RUNS:-10}
 REPS=${BENCH_REPETITIONS:-10}
 CALLS=${BENCH_CALLS:-400}
-MEMORY_RUNS=${BENCH_MEMORY_RUNS:-5}
+MEMORY_RUNS=${BENCH_MEMORY_RUNS:-7}
+SOAK_RELOADS=${BENCH_SOAK_RELOADS:-200}
+SOAK_CALLS=${BENCH_SOAK_CALLS:-100000}
 BUILD=build/bench
 WD_BUILD=build/bench-webdriver
 OUT=$ROOT/$BUILD/results
@@ -25,9 +27,12 @@ BIN=$ROOT/$BUILD/bench
 
 tools/install-deps.sh --bench
 
-# No weather key: the page sends no weather request, so nothing leaves the machine and every
-# subject loads exactly the same page.
-PAGE=(-DVINTREL_WEATHER_API_KEY= -DVINTREL_WEATHER_BASE_URL=http://127.0.0.1:9)
+# The page asks the bench's own weather service on the loopback address (a test key), and only
+# once a city is saved: in a fresh home it sends no request, so every subject of the start-up
+# runs loads exactly the same page, and nothing leaves the machine.
+WEATHER_PORT=${BENCH_WEATHER_PORT:-47353}
+WEATHER_KEY=0123456789abcdef0123456789abcdef
+PAGE=(-DVINTREL_WEATHER_API_KEY=$WEATHER_KEY -DVINTREL_WEATHER_BASE_URL=http://127.0.0.1:$WEATHER_PORT)
 # Quiet builds: their output goes to a log that is shown only when a build fails.
 build() {
   local dir=$1
@@ -47,12 +52,20 @@ rm -rf "$OUT"
 mkdir -p "$OUT"
 SITE=$ROOT/$BUILD/site
 
-# One X server for every start-up run.
+# One X server for every start-up run, and the weather service, which answers at once.
 Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$OUT/display" 2>"$OUT/xvfb.log" &
 XVFB=$!
-trap 'kill $XVFB 2>/dev/null || true' EXIT
+node --input-type=module -e "import('$ROOT/e2e/lib/weather-server.mjs').then((m) => m.startWeatherServer($WEATHER_PORT))" \
+  2>"$OUT/weather.log" &
+WEATHER=$!
+trap 'kill $XVFB $WEATHER 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [[ -s "$OUT/display" ]] && break; sleep 0.05; done
 DISPLAY_NAME=":$(head -n1 "$OUT/display")"
+
+# A home with a saved city, copied for every run that should show the weather.
+CITY_HOME=$OUT/city-home
+DISPLAY="$DISPLAY_NAME" node bench/weather/seed_home.mjs "$ROOT/$BUILD/vintrel" "$CITY_HOME" \
+  2>>"$OUT/startup.log"
 
 # As root the baselines see the site at "/" (file:///index.html finds /_next/...); otherwise
 # they can only load the document itself.
@@ -86,6 +99,10 @@ measure() {
   [[ $kind == memory ]] && settle=(--settle-ms "$SETTLE_MS")
   case $subject in
     vintrel) cmd=("${settle[@]}" --until probe -- "$ROOT/$BUILD/vintrel") ;;
+    vintrel-city)
+      cp -a "$CITY_HOME/data" "$home/data"
+      cmd=(--moments load-finished,initialized,load-frame,greeting,weather --until probe -- "$ROOT/$BUILD/vintrel") ;;
+    bare-frame) cmd=(--moments load-finished,initialized,load-frame --until probe -- "$BIN/vintrel-bare-viewer" "$URL") ;;
     bare) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL") ;;
     bare-dv) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL" --document-viewer) ;;
     chromium)
@@ -121,7 +138,7 @@ rounds() {
 
 LOAD=$(cut -d' ' -f1-3 /proc/loadavg)
 echo "Start-up: $RUNS runs of each subject" >&2
-rounds startup "$RUNS" vintrel bare bare-dv chromium
+rounds startup "$RUNS" vintrel vintrel-city bare bare-frame bare-dv chromium
 echo "Memory after the load: $MEMORY_RUNS runs of each subject" >&2
 rounds memory "$MEMORY_RUNS" vintrel bare bare-dv chromium
 
@@ -136,16 +153,24 @@ echo "Serving: $REPS repetitions" >&2
   --benchmark_enable_random_interleaving=true --benchmark_format=json >"$OUT/serving.json" \
   2>"$OUT/serving.log"
 
-# Calls: vintrel (WebDriver build) and the floor of any WebKitGTK call (bench/floor) take turns,
-# CALL_ROUNDS rounds of CALLS / CALL_ROUNDS calls per command each, then 1000 calls at once.
+# Calls: vintrel (WebDriver build) and the floor of any WebKitGTK call (bench/floor), both driven
+# by the same script through WebKitWebDriver, take turns: CALL_ROUNDS rounds of
+# CALLS / CALL_ROUNDS calls per command each, then 1000 calls at once, three times.
 CALL_ROUNDS=4
 echo "Calls: $CALLS of each, in $CALL_ROUNDS rounds beside the floor" >&2
 for ((i = 1; i <= CALL_ROUNDS; i++)); do
-  env DISPLAY="$DISPLAY_NAME" GTK_A11Y=none NO_AT_BRIDGE=1 HOME="$OUT" XDG_DATA_HOME="$OUT/floor-home" \
-    XDG_CACHE_HOME="$OUT/floor-home" "$BIN/vintrel-bare-bridge" "$((CALLS / CALL_ROUNDS))" 20 20 1000 3 \
-    >>"$OUT/floor.jsonl" 2>>"$OUT/floor.log"
-  VINTREL_BIN=$ROOT/$WD_BUILD/vintrel node bench/calls/calls.mjs "$((CALLS / CALL_ROUNDS))" 20 1000 3 \
-    >>"$OUT/calls.jsonl"
+  for subject in "$BIN/vintrel-bare-bridge:floor" "$ROOT/$WD_BUILD/vintrel:calls"; do
+    VINTREL_BIN=${subject%:*} node bench/calls/calls.mjs "$((CALLS / CALL_ROUNDS))" 20 1000 3 \
+      >>"$OUT/${subject##*:}.jsonl"
+  done
+done
+
+# Memory over time: vintrel (WebDriver build) through 200 reloads and 100 000 calls, and the
+# floor program through the same, so that the engine's own growth is told from the host's.
+echo "Memory over time: $SOAK_RELOADS reloads, $SOAK_CALLS calls" >&2
+for subject in "$ROOT/$WD_BUILD/vintrel:soak" "$BIN/vintrel-bare-bridge:soak-floor"; do
+  VINTREL_BIN=${subject%:*} node bench/memory/soak.mjs "$SOAK_RELOADS" "$SOAK_CALLS" \
+    >"$OUT/${subject##*:}.json" 2>>"$OUT/soak.log"
 done
 
 "$BIN/vintrel-asset-sizes" >"$OUT/sizes.json"

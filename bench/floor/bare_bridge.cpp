@@ -1,30 +1,31 @@
 // The floor of a page-to-host-to-page call: a bare GTK 4 + WebKitGTK window whose page posts a
 // text to a script message handler and gets its answer through one evaluated script, the least
-// any call through WebKitGTK can cost. The page times itself, the way bench/calls/calls.mjs
-// times vintrel's calls, and the program prints what it measured as one JSON object and quits.
+// any call through WebKitGTK can cost. It speaks just enough of vintrel's call protocol that
+// bench/calls/calls.mjs drives it exactly as it drives vintrel, through WebKitWebDriver:
 //
-//   vintrel-bare-bridge CALLS BATCH WARMUP IN_FLIGHT ROUNDS
+// - the page's `window.__SHELL_IPC__(message)` posts JSON.stringify(message) to the handler;
+// - the host reads the message's "cmd", "callback" and "error" with a plain scan, no JSON parser;
+// - `user` runs `whoami` the plain POSIX way (posix_spawnp, one pipe, waitpid) and answers
+//   `window["_<callback>"]("<name>")`; any other command is refused with
+//   `window["_<error>"]("unknown command")`.
 //
-// - "answer": CALLS round trips one after another, timed in batches of BATCH (the page's clock
-//   steps by 1 ms), after WARMUP untimed ones; the host answers at once.
-// - "spawn": the same, but the host runs `whoami` (from the search path, its output read through
-//   a pipe) before it answers, as vintrel's `user` command does.
-// - "in_flight": ROUNDS times, IN_FLIGHT calls posted at once and all their answers awaited;
-//   calls per second.
+//   VINTREL_BIN=build/bench/bench/vintrel-bare-bridge node bench/calls/calls.mjs ...
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include <gtk/gtk.h>
 #include <webkit/webkit.h>
+
+extern "C" char** environ;
 
 namespace {
 
@@ -39,50 +40,36 @@ struct Free {
 };
 using Text = std::unique_ptr<char, Free>;
 
-extern "C" char** environ;
+struct UnrefScript {
+  void operator()(WebKitUserScript* p) const noexcept { webkit_user_script_unref(p); }
+};
 
-// Runs in the page once it has loaded. A message is "<id>" or "spawn:<id>"; the host answers
-// with `__answer(id, value)`.
-constexpr std::string_view kPageScript = R"JS(
-const [calls, batch, warmup, inFlight, rounds] = PARAMS;
-const pending = new Map();
-let next = 1;
-window.__answer = (id, value) => { const settle = pending.get(id); pending.delete(id); settle(value); };
-const post = (prefix) => new Promise((resolve) => {
-  const id = next++;
-  pending.set(id, resolve);
-  window.webkit.messageHandlers.ipc.postMessage(prefix + id);
-});
-async function sequential(prefix) {
-  for (let i = 0; i < warmup; i++) await post(prefix);
-  const perCall = [];
-  for (let done = 0; done < calls; done += batch) {
-    const start = performance.now();
-    for (let i = 0; i < batch; i++) await post(prefix);
-    perCall.push((performance.now() - start) / batch);
-  }
-  return perCall;
-}
-(async () => {
-  const answer = await sequential('');
-  const spawn = await sequential('spawn:');
-  const perSecond = [];
-  for (let r = 0; r < rounds; r++) {
-    const start = performance.now();
-    await Promise.all(Array.from({ length: inFlight }, () => post('')));
-    perSecond.push(inFlight / ((performance.now() - start) / 1000));
-  }
-  window.webkit.messageHandlers.done.postMessage(JSON.stringify({ answer, spawn, in_flight: perSecond }));
-})();
-)JS";
+struct UnrefInfo {
+  void operator()(WebKitApplicationInfo* p) const noexcept { webkit_application_info_unref(p); }
+};
+
+constexpr std::string_view kChannelScript =
+    "window.__SHELL_IPC__ = (message) => "
+    "window.webkit.messageHandlers.ipc.postMessage(JSON.stringify(message));";
 
 struct Floor {
   WebKitWebView* view = nullptr;
-  std::string params;
 };
 
-// Runs `whoami` the plain POSIX way (posix_spawnp, one pipe, waitpid), as vintrel does, and
-// returns its first line.
+// The number after `"name":` in a JSON text, or 0.
+std::uint64_t number_field(std::string_view text, std::string_view name) {
+  std::string key = "\"";
+  key += name;
+  key += "\":";
+  const auto at = text.find(key);
+  if (at == std::string_view::npos) return 0;
+  std::uint64_t value = 0;
+  const char* first = text.data() + at + key.size();
+  std::from_chars(first, text.data() + text.size(), value);
+  return value;
+}
+
+// Runs `whoami` and returns its first line.
 std::string run_whoami() {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return {};
@@ -108,52 +95,45 @@ std::string run_whoami() {
 void on_message(WebKitUserContentManager*, JSCValue* value, gpointer data) {
   auto& floor = *static_cast<Floor*>(data);
   const Text text(jsc_value_to_string(value));
-  std::string_view message = text ? text.get() : "";
-  std::string answer;
-  if (message.starts_with("spawn:")) {
-    message.remove_prefix(6);
-    // A login name needs no escaping for a JavaScript string here; the floor does not check.
-    answer = '\'';
-    answer += run_whoami();
-    answer += '\'';
-  } else {
-    answer = "null";
-  }
-  std::string script = "__answer(";
-  script += message;
-  script += ',';
-  script += answer;
-  script += ')';
-  webkit_web_view_evaluate_javascript(floor.view, script.data(),
-                                      static_cast<gssize>(script.size()), nullptr, nullptr,
-                                      nullptr, nullptr, nullptr);
-}
-
-void on_done(WebKitUserContentManager*, JSCValue* value, gpointer) {
-  const Text text(jsc_value_to_string(value));
-  std::printf("%s\n", text ? text.get() : "null");
-  std::fflush(stdout);
-  g_application_quit(g_application_get_default());
-}
-
-void on_load(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
-  if (event != WEBKIT_LOAD_FINISHED) return;
-  const auto& floor = *static_cast<Floor*>(data);
-  const std::string script = "const PARAMS = " + floor.params + ";\n" + std::string(kPageScript);
-  webkit_web_view_evaluate_javascript(view, script.data(), static_cast<gssize>(script.size()),
+  const std::string_view message = text ? text.get() : "";
+  // A login name needs no escaping in a JavaScript string here; the floor does not check.
+  const bool user = message.find(R"("cmd":"user")") != std::string_view::npos;
+  std::string script = "window[\"_";
+  script += std::to_string(number_field(message, user ? "callback" : "error"));
+  script += "\"](\"";
+  script += user ? run_whoami() : std::string("unknown command");
+  script += "\")";
+  webkit_web_view_evaluate_javascript(floor.view, script.data(), static_cast<gssize>(script.size()),
                                       nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+WebKitWebView* on_create_web_view(WebKitAutomationSession*, gpointer data) {
+  return static_cast<Floor*>(data)->view;
+}
+
+void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
+  std::unique_ptr<WebKitApplicationInfo, UnrefInfo> info(webkit_application_info_new());
+  webkit_application_info_set_name(info.get(), "vintrel-bare-bridge");
+  webkit_automation_session_set_application_info(session, info.get());
+  g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_web_view), data);
 }
 
 void on_activate(GtkApplication* app, gpointer data) {
   auto& floor = *static_cast<Floor*>(data);
+  WebKitWebContext* context = webkit_web_context_get_default();
+  webkit_web_context_set_automation_allowed(context, TRUE);
+  g_signal_connect(context, "automation-started", G_CALLBACK(on_automation_started), &floor);
+
   Ref<WebKitUserContentManager> manager(webkit_user_content_manager_new());
+  std::unique_ptr<WebKitUserScript, UnrefScript> script(webkit_user_script_new(
+      std::string(kChannelScript).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+  webkit_user_content_manager_add_script(manager.get(), script.get());
   webkit_user_content_manager_register_script_message_handler(manager.get(), "ipc", nullptr);
-  webkit_user_content_manager_register_script_message_handler(manager.get(), "done", nullptr);
   g_signal_connect(manager.get(), "script-message-received::ipc", G_CALLBACK(on_message), &floor);
-  g_signal_connect(manager.get(), "script-message-received::done", G_CALLBACK(on_done), nullptr);
-  floor.view = WEBKIT_WEB_VIEW(
-      g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", manager.get(), nullptr));
-  g_signal_connect(floor.view, "load-changed", G_CALLBACK(on_load), &floor);
+  floor.view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
+                                            "user-content-manager", manager.get(),
+                                            "is-controlled-by-automation", TRUE, nullptr));
 
   GtkWidget* window = gtk_application_window_new(app);
   gtk_window_set_default_size(GTK_WINDOW(window), 800, 600);
@@ -165,17 +145,8 @@ void on_activate(GtkApplication* app, gpointer data) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 6) {
-    std::fprintf(stderr, "usage: %s CALLS BATCH WARMUP IN_FLIGHT ROUNDS\n", argv[0]);
-    return 2;
-  }
+int main() {
   Floor floor;
-  floor.params = "[";
-  for (int i = 1; i < argc; ++i) {
-    floor.params += std::to_string(std::atoi(argv[i]));
-    floor.params += i + 1 < argc ? "," : "]";
-  }
   Ref<GtkApplication> app(gtk_application_new(nullptr, G_APPLICATION_NON_UNIQUE));
   g_signal_connect(app.get(), "activate", G_CALLBACK(on_activate), &floor);
   return g_application_run(G_APPLICATION(app.get()), 0, nullptr);

@@ -4,14 +4,16 @@
 //
 //   VINTREL_BIN=build/bench-webdriver/vintrel node bench/memory/soak.mjs [RELOADS [CALLS]]
 //
+// VINTREL_BIN may also be the call floor (bench/floor), which answers the same calls.
+//
 // Each reload's page also registers ten event listeners and never removes them, as a page that
 // is left by reloading would; the calls are unknown commands and event listen/unlisten pairs,
 // 100 in flight at a time. Each sample lets the tree settle for a second and takes the median of
 // three readings. Prints one JSON object.
 
-import { readFileSync, readdirSync } from 'node:fs';
+import { readFileSync, readdirSync, readlinkSync, realpathSync } from 'node:fs';
 
-import { launch } from '../../e2e/lib/app.mjs';
+import { binary, launch } from '../../e2e/lib/app.mjs';
 
 const reloads = Number(process.argv[2] ?? 200);
 const calls = Number(process.argv[3] ?? 100000);
@@ -66,11 +68,18 @@ function pss(pid) {
   }
 }
 
-// The host: the one process named vintrel below this script (the driver starts it).
+// The host: the process below this script (the driver starts it) that runs VINTREL_BIN.
 function findHost() {
-  const all = processes();
-  const host = descendants(all, process.pid).find((pid) => all.get(pid).comm === 'vintrel');
-  if (!host) throw new Error('no vintrel process below this script');
+  const exe = realpathSync(binary());
+  const runs = (pid) => {
+    try {
+      return readlinkSync(`/proc/${pid}/exe`) === exe;
+    } catch {
+      return false;
+    }
+  };
+  const host = descendants(processes(), process.pid).find(runs);
+  if (!host) throw new Error(`no process of ${exe} below this script`);
   return host;
 }
 

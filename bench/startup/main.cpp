@@ -1,13 +1,16 @@
 // One measured start of a program, printed as one JSON object:
 //
 //   vintrel-startup-bench [--site-root SITE --root-dir DIR] [--until probe|stdout|none]
-//                         [--settle-ms N] [--timeout-ms N] [--exec] -- PROGRAM ARGS...
+//                         [--moments NAME,...] [--settle-ms N] [--timeout-ms N] [--exec]
+//                         -- PROGRAM ARGS...
 //
 // The clock starts just before the program is forked. With --until probe (the default) the run
 // ends when the program has written both start-up probe lines ("vintrel-probe load-finished
 // USEC" and "vintrel-probe initialized USEC", CLOCK_MONOTONIC microseconds, on standard error);
 // with --until stdout it ends at the first output on standard output (Chromium's --dump-dom,
-// written once the page has loaded). Then the whole process tree is killed and reaped, and the
+// written once the page has loaded). --moments names the probe moments to wait for instead
+// (vintrel's probe also writes "greeting" and "weather"); every moment seen is reported. Then
+// the whole process tree is killed and reaped, and the
 // report gives the probe moments, the tree's CPU time (user + system, all processes), and the
 // peak resident memory (VmHWM, sampled every few milliseconds) of the program's own process and
 // of every process of its tree. With --until none the run ends at once.
@@ -25,11 +28,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,6 +59,7 @@ struct Options {
   bool until_stdout = false;
   bool until_none = false;
   int settle_ms = 0;
+  std::vector<std::string> moments{"load-finished", "initialized"};
   bool exec_only = false;
   int timeout_ms = 30000;
   std::vector<std::string> command;
@@ -80,6 +87,10 @@ Options parse(int argc, char** argv) {
         throw std::runtime_error("--until probe|stdout|none");
       options.until_stdout = until == "stdout";
       options.until_none = until == "none";
+    } else if (arg == "--moments") {
+      options.moments.clear();
+      std::istringstream list(value());
+      for (std::string name; std::getline(list, name, ',');) options.moments.push_back(name);
     } else if (arg == "--settle-ms") {
       options.settle_ms = std::stoi(value());
     } else if (arg == "--exec") {
@@ -152,12 +163,15 @@ json measure(const Options& options) {
   const std::int64_t start = now_us();
   Child child(options.command);
   bench::PeakSampler sampler(getpid());
-  std::optional<std::int64_t> loaded, noticed, printed;
+  std::map<std::string, std::int64_t> seen;  // probe moments, first time each
+  std::optional<std::int64_t> printed;
   std::string error;
 
   const auto done = [&] {
     if (options.until_none) return true;
-    return options.until_stdout ? printed.has_value() : loaded && noticed;
+    if (options.until_stdout) return printed.has_value();
+    return std::all_of(options.moments.begin(), options.moments.end(),
+                       [&](const std::string& m) { return seen.contains(m); });
   };
   while (!done()) {
     const auto events = child.wait_output(5);
@@ -165,9 +179,7 @@ json measure(const Options& options) {
       long long at = 0;
       char moment[32] = {};
       if (std::sscanf(line.c_str(), "vintrel-probe %31s %lld", moment, &at) != 2) continue;
-      const std::string_view what = moment;
-      if (what == "load-finished" && !loaded) loaded = at;
-      if (what == "initialized" && !noticed) noticed = at;
+      seen.try_emplace(moment, at);
     }
     if (events.stdout_data && !printed) printed = now_us();
     sampler.sample();
@@ -194,8 +206,15 @@ json measure(const Options& options) {
   const auto since_start = [&](const std::optional<std::int64_t>& at) -> json {
     return at ? json(ms(*at - start)) : json(nullptr);
   };
-  report["load_ms"] = since_start(options.until_stdout ? printed : loaded);
-  report["notice_ms"] = since_start(noticed);
+  const auto moment = [&](const char* name) -> std::optional<std::int64_t> {
+    const auto it = seen.find(name);
+    return it == seen.end() ? std::nullopt : std::optional(it->second);
+  };
+  report["load_ms"] = since_start(options.until_stdout ? printed : moment("load-finished"));
+  report["notice_ms"] = since_start(moment("initialized"));
+  json moments = json::object();
+  for (const auto& [name, at] : seen) moments[name] = ms(at - start);
+  report["moments"] = moments;
   report["user_ms"] = ms(usage.ru_utime);
   report["sys_ms"] = ms(usage.ru_stime);
   report["cpu_ms"] = ms(usage.ru_utime) + ms(usage.ru_stime);

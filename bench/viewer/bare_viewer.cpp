@@ -7,9 +7,10 @@
 //                                        the same with the engine's document-viewer cache model
 //
 // It writes the same probe lines as a probe build of vintrel ("vintrel-probe MOMENT USEC", GLib's
-// monotonic clock, on standard error): "load-finished" when the load has finished, and
+// monotonic clock, on standard error): "load-finished" when the load has finished,
 // "initialized" when a one-line document-start script has posted its message, the moment at
-// which vintrel's bridge script announces the page.
+// which vintrel's bridge script announces the page, and "load-frame" in the first frame after
+// the load.
 
 #include <cstdio>
 #include <memory>
@@ -60,11 +61,16 @@ void print_requests_and_quit(Viewer& viewer) {
   g_application_quit(g_application_get_default());
 }
 
-void on_load(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+void on_load(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
   auto& viewer = *static_cast<Viewer*>(data);
   if (event != WEBKIT_LOAD_FINISHED || viewer.loaded) return;
   viewer.loaded = true;
   probe_line("load-finished");
+  // "load-frame": the first frame after the load, the soonest anything new can show.
+  constexpr std::string_view kFrame =
+      "requestAnimationFrame(() => window.webkit.messageHandlers.probe.postMessage('frame'));";
+  webkit_web_view_evaluate_javascript(view, kFrame.data(), static_cast<gssize>(kFrame.size()),
+                                      nullptr, nullptr, nullptr, nullptr, nullptr);
   if (viewer.list_requests) {
     g_timeout_add_once(
         kRequestsGraceMs, [](gpointer d) { print_requests_and_quit(*static_cast<Viewer*>(d)); },
@@ -72,8 +78,12 @@ void on_load(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
   }
 }
 
-void on_notice(WebKitUserContentManager*, JSCValue*, gpointer data) {
+void on_notice(WebKitUserContentManager*, JSCValue* value, gpointer data) {
   auto& viewer = *static_cast<Viewer*>(data);
+  if (jsc_value_is_string(value)) {
+    probe_line("load-frame");
+    return;
+  }
   if (viewer.noticed) return;
   viewer.noticed = true;
   probe_line("initialized");
