@@ -160,6 +160,23 @@ for (const [key, name] of Object.entries(subjects)) {
         base: bareHostPss, baseName: 'bare viewer', goal });
 }
 
+// Under a shared machine the file-backed part of PSS (libraries, shared with every other
+// process that maps them, other people's included) moves by tens of MiB from run to run; the
+// anonymous part (heap, stacks, the GPU renderer's buffers) is what the programs themselves hold.
+for (const [name, label, goalOf] of [
+  ['tree_anon_kib', 'Anonymous PSS of the process tree, 3 s after the load',
+   (added) => `≤ bare viewer + 5 MiB: ${fixed(added, 1)} MiB, ${met(added <= 5)}`],
+  ['host_anon_kib', 'Anonymous PSS of the host process, 3 s after the load',
+   (added) => `${fixed(added, 1)} MiB added`],
+]) {
+  const base = pss('bare', name);
+  for (const key of ['vintrel', 'bare', 'bare-dv']) {
+    const value = pss(key, name);
+    const goal = key === 'vintrel' && value && base ? goalOf((value.median - base.median) / 1024) : '';
+    row({ figure: label, subject: subjects[key], value, unit: mib, base, baseName: 'bare viewer', goal });
+  }
+}
+
 // --- memory over time ---
 
 const soaks = { vintrel: json('soak.json'), floor: json('soak-floor.json') };
@@ -175,7 +192,7 @@ const series = (soak, phase, name) =>
   const reloaded = (soak) => sampleAt(soak, 'reloads', soak.reloads);
   const called = (soak) => sampleAt(soak, 'calls', soak.calls);
   const growth = (a, b, name) => (a && b ? b[name] - a[name] : null);
-  const soakRow = (figure, name, from, to, goal = '') => {
+  const soakRow = (figure, name, from, to, goal = () => '') => {
     const mine = growth(from(v), to(v), name);
     const floor = growth(from(f), to(f), name);
     rows.push([figure, 'vintrel (WebDriver build)', mine === null ? '–' : signedMib(mine), '–',
@@ -289,7 +306,8 @@ const out = [
     `${machine.os}; WebKitGTK ${machine.webkitgtk}; ${machine.chromium}; load average at start ${machine.load}.`,
   '',
   `Start-up: median of ${counts.startup} cold starts per subject (fresh data and cache directories, after one ` +
-    `discarded warm-up), under Xvfb. Micro-benchmarks: median of ${counts.reps} repetitions; lookups by ` +
+    `discarded warm-up), under Xvfb. PSS: median of ${kept(memory, 'vintrel').length} runs per subject, ` +
+    `taking turns. Memory over time: one run each of vintrel and the call floor. Micro-benchmarks: median of ${counts.reps} repetitions; lookups by ` +
     `CPU time, serving by wall time measured in alternation with the one-shot decode (its ratio is the ` +
     `median of the repetitions' own ratios). ` +
     `Calls: ${counts.calls} calls per command in batches of ${counts.batch}, in ${callRounds.length} rounds ` +
@@ -300,6 +318,12 @@ const out = [
   ...rows.map(line),
 ];
 if (failed.length) out.push('', `Failed start-up runs (left out): ${failed.length}.`);
+const load = Number(machine.load.split(' ')[0]);
+if (load >= 2) {
+  out.splice(2, 0, `The machine was loaded (load average ${fixed(load, 1)} at the start: other builds and tests ` +
+    'ran beside the benchmark), so the absolute figures are noisy; every ratio is of programs measured ' +
+    'in turn in the same run.', '');
+}
 if (machine.site_root === false) {
   out.push('', 'Not run as root: the baselines loaded file://…/index.html without its subresources.');
 }

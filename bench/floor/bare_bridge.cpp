@@ -25,28 +25,23 @@
 #include <gtk/gtk.h>
 #include <webkit/webkit.h>
 
+#include "gptr/owned.h"
+
 extern "C" char** environ;
+
+// The WebKit resources this program owns beside GObjects.
+template <>
+struct gptr::Release<WebKitUserScript> {
+  void operator()(WebKitUserScript* p) const noexcept { webkit_user_script_unref(p); }
+};
+template <>
+struct gptr::Release<WebKitApplicationInfo> {
+  void operator()(WebKitApplicationInfo* p) const noexcept { webkit_application_info_unref(p); }
+};
 
 namespace {
 
-struct Unref {
-  void operator()(gpointer p) const noexcept { g_object_unref(p); }
-};
-template <class T>
-using Ref = std::unique_ptr<T, Unref>;
-
-struct Free {
-  void operator()(gpointer p) const noexcept { g_free(p); }
-};
-using Text = std::unique_ptr<char, Free>;
-
-struct UnrefScript {
-  void operator()(WebKitUserScript* p) const noexcept { webkit_user_script_unref(p); }
-};
-
-struct UnrefInfo {
-  void operator()(WebKitApplicationInfo* p) const noexcept { webkit_application_info_unref(p); }
-};
+using gptr::adopt;
 
 constexpr std::string_view kChannelScript =
     "window.__SHELL_IPC__ = (message) => "
@@ -94,7 +89,7 @@ std::string run_whoami() {
 
 void on_message(WebKitUserContentManager*, JSCValue* value, gpointer data) {
   auto& floor = *static_cast<Floor*>(data);
-  const Text text(jsc_value_to_string(value));
+  const auto text = adopt(jsc_value_to_string(value));
   const std::string_view message = text ? text.get() : "";
   // A login name needs no escaping in a JavaScript string here; the floor does not check.
   const bool user = message.find(R"("cmd":"user")") != std::string_view::npos;
@@ -112,7 +107,7 @@ WebKitWebView* on_create_web_view(WebKitAutomationSession*, gpointer data) {
 }
 
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
-  std::unique_ptr<WebKitApplicationInfo, UnrefInfo> info(webkit_application_info_new());
+  const auto info = adopt(webkit_application_info_new());
   webkit_application_info_set_name(info.get(), "vintrel-bare-bridge");
   webkit_automation_session_set_application_info(session, info.get());
   g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_web_view), data);
@@ -124,8 +119,8 @@ void on_activate(GtkApplication* app, gpointer data) {
   webkit_web_context_set_automation_allowed(context, TRUE);
   g_signal_connect(context, "automation-started", G_CALLBACK(on_automation_started), &floor);
 
-  Ref<WebKitUserContentManager> manager(webkit_user_content_manager_new());
-  std::unique_ptr<WebKitUserScript, UnrefScript> script(webkit_user_script_new(
+  const auto manager = adopt(webkit_user_content_manager_new());
+  const auto script = adopt(webkit_user_script_new(
       std::string(kChannelScript).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
   webkit_user_content_manager_add_script(manager.get(), script.get());
@@ -147,7 +142,7 @@ void on_activate(GtkApplication* app, gpointer data) {
 
 int main() {
   Floor floor;
-  Ref<GtkApplication> app(gtk_application_new(nullptr, G_APPLICATION_NON_UNIQUE));
+  const auto app = adopt(gtk_application_new(nullptr, G_APPLICATION_NON_UNIQUE));
   g_signal_connect(app.get(), "activate", G_CALLBACK(on_activate), &floor);
   return g_application_run(G_APPLICATION(app.get()), 0, nullptr);
 }

@@ -140,19 +140,26 @@ json settle_and_read_pss(Child& child, int settle_ms) {
     if (child.wait_output(20).closed) return nullptr;
   }
   std::uint64_t tree = 0;
+  std::uint64_t tree_anon = 0;
   json processes = json::array();
-  const auto add = [&](pid_t pid) {
-    const auto kib = bench::read_pss_kib(pid);
-    if (!kib) return;
-    tree += *kib;
+  json host = nullptr;
+  for (pid_t pid : bench::descendants(getpid())) {
+    const auto pss = bench::read_pss(pid);
+    if (!pss) continue;
+    tree += pss->kib;
+    tree_anon += pss->anon_kib;
     bench::Peak peak;
     bench::read_peak(pid, peak);
-    processes.push_back({{"name", peak.name}, {"pss_kib", *kib}, {"host", pid == child.pid()}});
-  };
-  for (pid_t pid : bench::descendants(getpid())) add(pid);
-  const auto host = bench::read_pss_kib(child.pid());
-  return {{"host_kib", host ? json(*host) : json(nullptr)},
+    const json entry = {{"name", peak.name},           {"pss_kib", pss->kib},
+                        {"anon_kib", pss->anon_kib},   {"file_kib", pss->file_kib},
+                        {"shmem_kib", pss->shmem_kib}, {"host", pid == child.pid()}};
+    if (pid == child.pid()) host = entry;
+    processes.push_back(entry);
+  }
+  return {{"host_kib", host.is_null() ? json(nullptr) : host["pss_kib"]},
+          {"host_anon_kib", host.is_null() ? json(nullptr) : host["anon_kib"]},
           {"tree_kib", tree},
+          {"tree_anon_kib", tree_anon},
           {"processes", processes}};
 }
 
