@@ -4,7 +4,7 @@ import { after, before, describe, it } from 'node:test';
 
 import { launch, ORIGIN } from './lib/app.mjs';
 import { bridgeEvent, call } from './lib/calls.mjs';
-import { mountGreeting } from './lib/page-module.mjs';
+import { mountGreeting, mountGreetingsDrawingAlike } from './lib/page-module.mjs';
 import { freePort } from './lib/ports.mjs';
 
 describe('calls from the app page to the host', () => {
@@ -39,6 +39,11 @@ describe('calls from the app page to the host', () => {
     // And the greeting of the page load left nothing behind either.
     assert.deepEqual(await app.session.execute(
       'return Object.getOwnPropertyNames(window).filter((n) => /^_\\d+$/.test(n))'), []);
+  });
+
+  it("settles every call in flight when the page's random source keeps drawing the same ids", async () => {
+    const seen = await mountGreetingsDrawingAlike(app.session, 3);
+    assert.deepEqual(seen, { names: ['ana\n', 'ana\n', 'ana\n'], errors: [], ids: 6, left: [] });
   });
 
   it('brings an object reply of over 10240 bytes back equal, apostrophes and backslashes included', async () => {
