@@ -7,6 +7,7 @@
 
 #include "builtin_modules.h"
 #include "shell/call_message.h"
+#include "shell/origin.h"
 #include "shell/reply_script.h"
 
 namespace shell {
@@ -63,9 +64,7 @@ void Bridge::emit(std::string_view event, const nlohmann::json& payload) {
 }
 
 bool Bridge::is_own_page(std::string_view page_url) const {
-  if (!page_url.starts_with(origin_)) return false;
-  const std::string_view rest = page_url.substr(origin_.size());
-  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
+  return is_under_origin(page_url, origin_);
 }
 
 void Bridge::on_message(std::string_view text, const std::string& window, std::string_view page_url,
