@@ -6,9 +6,9 @@ import { after, before, describe, it } from 'node:test';
 import { launch, makeHome, ORIGIN } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
 import { startElsewhere } from './lib/elsewhere.mjs';
+import { pause } from './lib/wait.mjs';
 
 const PAGE = `${ORIGIN}/index.html`;
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Every file under `dir`, as paths relative to it.
 async function filesUnder(dir) {

@@ -6,19 +6,9 @@ import { launch, makeHome, ORIGIN } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
 import { standInBrowser, startElsewhere } from './lib/elsewhere.mjs';
 import { pointerTo, pointerToElement } from './lib/look.mjs';
+import { pause, until } from './lib/wait.mjs';
 
 const PAGE = `${ORIGIN}/index.html`;
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function until(what, test, timeoutMs = 5000) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await test();
-    if (value) return value;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await pause(50);
-  }
-}
 
 describe('the window keeps to the app page', () => {
   let app;
