@@ -35,7 +35,7 @@ export async function settled(session) {
 // The document event by which the page's bridge hands a message text to the shell's own script
 // world, where the message channel is: dispatching it with any text posts that text as is.
 export async function bridgeEvent() {
-  const header = await readFile(new URL('../../host/shell/core/include/shell/bridge_script.h', import.meta.url), 'utf8');
+  const header = await readFile(new URL('../../host/bridge/include/bridge/bridge_script.h', import.meta.url), 'utf8');
   const name = /kBridgeEvent\[\] = "([^"]+)"/.exec(header)?.[1];
   if (!name) throw new Error('kBridgeEvent is not in bridge_script.h');
   return name;

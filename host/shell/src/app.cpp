@@ -9,17 +9,17 @@
 #include <gtk/gtk.h>
 #include <webkit/webkit.h>
 
+#include "bridge/bridge.h"
 #include "menu.h"
-#include "owned.h"
 #include "page_origin.h"
-#include "shell/bridge.h"
+#include "release.h"
 #include "window.h"
 
 namespace shell {
 
 struct Builder::State {
-  std::vector<std::unique_ptr<Plugin>> plugins;
-  CommandHandler handler = [](CommandCall call) {
+  std::vector<std::unique_ptr<bridge::Plugin>> plugins;
+  bridge::CommandHandler handler = [](bridge::CommandCall call) {
     const std::string name = call.name();
     std::move(call).refuse("command " + name + " not found");
   };
@@ -30,12 +30,12 @@ Builder::Builder(Builder&&) noexcept = default;
 Builder& Builder::operator=(Builder&&) noexcept = default;
 Builder::~Builder() = default;
 
-Builder& Builder::plugin(std::unique_ptr<Plugin> plugin) {
+Builder& Builder::plugin(std::unique_ptr<bridge::Plugin> plugin) {
   state_->plugins.push_back(std::move(plugin));
   return *this;
 }
 
-Builder& Builder::invoke_handler(CommandHandler handler) {
+Builder& Builder::invoke_handler(bridge::CommandHandler handler) {
   state_->handler = std::move(handler);
   return *this;
 }
@@ -73,14 +73,14 @@ std::string start_address(const AppConfig&) {
 
 // Everything that lives from the start of the event loop to its end.
 struct Runtime {
-  Runtime(AppContext ctx, CommandHandler handler)
+  Runtime(AppContext ctx, bridge::CommandHandler handler)
       : context(std::move(ctx)),
         base(page_base(context.config)),
-        bridge(base, context.config, context.package, std::move(handler)) {}
+        bridge(base, context.config.allowlist, context.package, std::move(handler)) {}
 
   AppContext context;
   std::string base;  // the origin the window's pages come from
-  Bridge bridge;
+  bridge::Bridge bridge;
   std::filesystem::path data_dir;
   Owned<WebKitWebContext> web_context;
   Owned<WebKitNetworkSession> session;
@@ -91,7 +91,7 @@ struct Runtime {
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
   auto* rt = static_cast<Runtime*>(data);
   const auto info = adopt(webkit_application_info_new());
-  const Version& v = rt->context.package.version;
+  const bridge::Version& v = rt->context.package.version;
   webkit_application_info_set_name(info.get(), rt->context.package.name.c_str());
   webkit_application_info_set_version(info.get(), static_cast<guint64>(v.major),
                                       static_cast<guint64>(v.minor), static_cast<guint64>(v.patch));

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "owned.h"
+#include "release.h"
 
 namespace shell {
 namespace {
@@ -91,13 +91,13 @@ gboolean on_drop(GtkDropTarget*, const GValue* value, double, double, gpointer b
     auto path = adopt(g_file_get_path(G_FILE(f->data)));
     if (path) paths.push_back(path.get());
   }
-  static_cast<Bridge*>(bridge)->emit("shell://file-drop", {{"paths", paths}});
+  static_cast<bridge::Bridge*>(bridge)->emit("shell://file-drop", {{"paths", paths}});
   return TRUE;
 }
 
 }  // namespace
 
-void guard_web_view(GtkWidget* drop_area, WebKitWebView* view, Bridge* bridge) {
+void guard_web_view(GtkWidget* drop_area, WebKitWebView* view, bridge::Bridge* bridge) {
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "owned.h"
+#include "release.h"
 #endif
 
 namespace shell {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "boundaries.h"
+#include "bridge/bridge_script.h"
 #include "close_guard.h"
 #include "menu.h"
-#include "owned.h"
-#include "shell/bridge_script.h"
+#include "release.h"
 #include "startup_probe.h"
 
 namespace shell {
@@ -16,7 +16,7 @@ namespace {
 // Belongs to the view's content manager, whose signal uses it.
 struct ViewState {
   std::string label;
-  Bridge* bridge;
+  bridge::Bridge* bridge;
   std::shared_ptr<WeakRef<WebKitWebView>> view;
 };
 
@@ -28,7 +28,7 @@ std::string page_address(std::string_view base, std::string_view url) {
   return address;
 }
 
-ScriptSink sink_for(const std::shared_ptr<WeakRef<WebKitWebView>>& view) {
+bridge::ScriptSink sink_for(const std::shared_ptr<WeakRef<WebKitWebView>>& view) {
   return [view](std::string script) {
     if (auto v = view->get()) {
       webkit_web_view_evaluate_javascript(v.get(), script.data(),
@@ -65,9 +65,10 @@ void add_top_frame_script(WebKitUserContentManager* manager, std::string_view so
 // reaches it through `__SHELL_IPC__`.
 Owned<WebKitUserContentManager> content_manager(ViewState* state) {
   auto manager = adopt(webkit_user_content_manager_new());
-  add_top_frame_script(manager.get(), bridge_channel_script(), kBridgeWorld);
-  add_top_frame_script(manager.get(), bridge_script(), nullptr);
-  webkit_user_content_manager_register_script_message_handler(manager.get(), "ipc", kBridgeWorld);
+  add_top_frame_script(manager.get(), bridge::bridge_channel_script(), bridge::kBridgeWorld);
+  add_top_frame_script(manager.get(), bridge::bridge_script(), nullptr);
+  webkit_user_content_manager_register_script_message_handler(manager.get(), "ipc",
+                                                              bridge::kBridgeWorld);
   g_signal_connect(manager.get(), "script-message-received::ipc", G_CALLBACK(on_message), state);
   return manager;
 }

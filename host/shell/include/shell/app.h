@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "assets/embedded.h"
-#include "shell/command_call.h"
+#include "bridge/command_call.h"
+#include "bridge/package.h"
+#include "bridge/plugin.h"
 #include "shell/config.h"
-#include "shell/package.h"
-#include "shell/plugin.h"
 
 namespace shell {
 
@@ -20,7 +20,7 @@ namespace shell {
 struct AppContext {
   AppConfig config;
   std::shared_ptr<const assets::Embedded> assets;
-  PackageInfo package;
+  bridge::PackageInfo package;
   CallPattern pattern = CallPattern::Direct;
 };
 
@@ -38,8 +38,8 @@ class Builder {
   Builder& operator=(Builder&&) noexcept;
   ~Builder();
 
-  Builder& plugin(std::unique_ptr<Plugin> plugin);
-  Builder& invoke_handler(CommandHandler handler);
+  Builder& plugin(std::unique_ptr<bridge::Plugin> plugin);
+  Builder& invoke_handler(bridge::CommandHandler handler);
 
   // Builds the application and runs its event loop on this thread. When the loop ends the
   // process exits with status 0; the call returns only when the application cannot be built.

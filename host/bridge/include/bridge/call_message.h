@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+namespace bridge {
+
+// Names the built-in module a message is for; only the shell's own scripts send it.
+inline constexpr std::string_view kModuleField = "__shellModule";
+
+// One message posted by the page, as the host reads it.
+struct CallMessage {
+  std::string cmd;
+  std::uint64_t callback = 0;
+  std::uint64_t error = 0;
+  std::optional<std::string> module;
+  nlohmann::json args = nlohmann::json::object();  // every other field
+};
+
+// The message read from `text`, or the text of what is wrong with it.
+std::variant<CallMessage, std::string> parse_call_message(std::string_view text);
+
+// A callback id: a JSON number holding an integer from 0 to 2^64 - 1.
+std::optional<std::uint64_t> callback_id(const nlohmann::json& value);
+
+}  // namespace bridge
