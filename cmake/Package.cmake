@@ -1,29 +1,9 @@
 # The Debian package: the executable, its desktop entry and its icon, with the run-time
-# libraries as dependencies. Version, identifier, title and icon are read from the application's
-# configuration record, so they are written in one place only.
+# libraries as dependencies. Version, identifier, title and icon are the build's facts
+# (cmake/Facts.cmake), which the application's configuration record takes too.
 if(VINTREL_UNIT_ONLY)
   return()  # no executable to package
 endif()
-
-set(_app_src "${CMAKE_SOURCE_DIR}/host/app/src")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  "${_app_src}/../include/app/app_config.h" "${_app_src}/app_config.cpp")
-
-# Sets `out` to the first group of `regex` in `file`.
-function(_vintrel_setting out file regex)
-  file(STRINGS "${_app_src}/${file}" _lines REGEX "${regex}")
-  list(LENGTH _lines _count)
-  if(NOT _count EQUAL 1)
-    message(FATAL_ERROR "expected one line matching '${regex}' in host/app/src/${file}, found ${_count}")
-  endif()
-  string(REGEX MATCH "${regex}" _match "${_lines}")
-  set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
-endfunction()
-
-_vintrel_setting(VINTREL_VERSION ../include/app/app_config.h "kVersion\\[\\] = \"([^\"]+)\"")
-_vintrel_setting(VINTREL_IDENTIFIER app_config.cpp "bundle\\.identifier = \"([^\"]+)\"")
-_vintrel_setting(VINTREL_TITLE app_config.cpp "main\\.title = \"([^\"]+)\"")
-_vintrel_setting(VINTREL_ICON app_config.cpp "bundle\\.icons[^\"]*\"([^\"]+)\"")
 
 install(TARGETS vintrel RUNTIME DESTINATION bin)
 

@@ -1,15 +1,17 @@
 #include "app/app_config.h"
 
+#include "base/build_facts.h"
+
 namespace vintrel {
 
 shell::AppConfig app_config() {
   shell::AppConfig config;
-  config.package = {.product_name = "vintrel", .version = kVersion};
+  config.package = {.product_name = "vintrel", .version = base::kVersion};
 
   shell::WindowConfig main;
   main.label = "main";
   main.url = "index.html";
-  main.title = "Quorvex Vintrel";
+  main.title = base::kTitle;
   main.width = 800;
   main.height = 600;
   config.windows.push_back(std::move(main));
@@ -20,8 +22,8 @@ shell::AppConfig app_config() {
 
   config.pattern = shell::CallPattern::Direct;
 
-  config.bundle.identifier = "com.quorvex.quorvexvintrel";
-  config.bundle.icons.assign(4, "icons/icon_128x128_no_bg.png");
+  config.bundle.identifier = base::kIdentifier;
+  config.bundle.icons.assign(4, base::kIcon);
   config.bundle.macos_minimum_system_version = "10.13";
   return config;
 }

@@ -10,6 +10,7 @@
 #include "app/app_config.h"
 #include "app/dispatch_command.h"
 #include "assets/embedded.h"
+#include "base/build_facts.h"
 #include "base/owned.h"
 #include "shell/app.h"
 #include "store/store_plugin.h"
@@ -25,7 +26,7 @@ namespace {
 }
 
 bridge::PackageInfo package_info() {
-  auto version = bridge::Version::parse(vintrel::kVersion);
+  auto version = bridge::Version::parse(base::kVersion);
   if (!version) fatal("the version text does not parse");
   return {.name = "vintrel",
           .version = *version,

@@ -1,5 +1,7 @@
 #include "bridge/package.h"
 
+#include "base/build_facts.h"
+
 #include <charconv>
 
 namespace bridge {
@@ -69,7 +71,7 @@ std::string Version::to_string() const {
 }
 
 std::string_view shell_version() {
-  return "0.1.0";
+  return base::kVersion;
 }
 
 }  // namespace bridge

@@ -9,6 +9,7 @@
 #include <gtk/gtk.h>
 #include <webkit/webkit.h>
 
+#include "base/signal.h"
 #include "bridge/bridge.h"
 #include "menu.h"
 #include "page_origin.h"
@@ -88,8 +89,7 @@ struct Runtime {
   WebKitWebView* main_view = nullptr;  // owned by its window
 };
 
-void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
-  auto* rt = static_cast<Runtime*>(data);
+void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, Runtime* rt) {
   const auto info = adopt(webkit_application_info_new());
   const bridge::Version& v = rt->context.package.version;
   webkit_application_info_set_name(info.get(), rt->context.package.name.c_str());
@@ -97,21 +97,17 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
                                       static_cast<guint64>(v.minor), static_cast<guint64>(v.patch));
   webkit_automation_session_set_application_info(session, info.get());
   // The driver gets the application's own window instead of a new one.
-  g_signal_connect(session, "create-web-view",
-                   G_CALLBACK(+[](WebKitAutomationSession*, gpointer d) -> WebKitWebView* {
-                     return static_cast<Runtime*>(d)->main_view;
-                   }),
-                   rt);
+  base::connect(
+      session, "create-web-view",
+      +[](WebKitAutomationSession*, Runtime* r) -> WebKitWebView* { return r->main_view; }, rt);
 }
 
-void on_startup(GApplication* app, gpointer data) {
-  auto* rt = static_cast<Runtime*>(data);
+void on_startup(GApplication* app, Runtime* rt) {
   install_app_actions(GTK_APPLICATION(app));
   rt->menu = standard_menu(rt->context.package.name);
 }
 
-void on_activate(GApplication* app, gpointer data) {
-  auto* rt = static_cast<Runtime*>(data);
+void on_activate(GApplication* app, Runtime* rt) {
   if (rt->main_view != nullptr) return;  // one window for the life of the process
 
   const std::string& id = rt->context.config.bundle.identifier;
@@ -123,8 +119,7 @@ void on_activate(GApplication* app, gpointer data) {
   register_page_origin(rt->web_context.get(), rt->context.assets);
   if (kAutomation) {
     webkit_web_context_set_automation_allowed(rt->web_context.get(), TRUE);
-    g_signal_connect(rt->web_context.get(), "automation-started", G_CALLBACK(on_automation_started),
-                     rt);
+    base::connect(rt->web_context.get(), "automation-started", on_automation_started, rt);
   }
 
   const WindowServices services{
@@ -150,8 +145,8 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
   // Each start is an independent process: no single-instance handling.
   auto app = adopt(gtk_application_new(runtime->context.config.bundle.identifier.c_str(),
                                        G_APPLICATION_NON_UNIQUE));
-  g_signal_connect(app.get(), "startup", G_CALLBACK(on_startup), runtime.get());
-  g_signal_connect(app.get(), "activate", G_CALLBACK(on_activate), runtime.get());
+  base::connect(G_APPLICATION(app.get()), "startup", on_startup, runtime.get());
+  base::connect(G_APPLICATION(app.get()), "activate", on_activate, runtime.get());
   g_application_run(G_APPLICATION(app.get()), 0, nullptr);
 
   if (on_event) on_event(RunEvent::ExitRequested);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/signal.h"
 #include "boundaries.h"
 #include "bridge/bridge_script.h"
 #include "close_guard.h"
@@ -38,8 +39,7 @@ bridge::ScriptSink sink_for(const std::shared_ptr<WeakRef<WebKitWebView>>& view)
   };
 }
 
-void on_message(WebKitUserContentManager*, JSCValue* value, gpointer data) {
-  auto* state = static_cast<ViewState*>(data);
+void on_message(WebKitUserContentManager*, JSCValue* value, ViewState* state) {
   auto view = state->view->get();
   if (!view) return;
   auto text = adopt(jsc_value_to_string(value));
@@ -69,7 +69,7 @@ Owned<WebKitUserContentManager> content_manager(ViewState* state) {
   add_top_frame_script(manager.get(), bridge::bridge_script(), nullptr);
   webkit_user_content_manager_register_script_message_handler(manager.get(), "ipc",
                                                               bridge::kBridgeWorld);
-  g_signal_connect(manager.get(), "script-message-received::ipc", G_CALLBACK(on_message), state);
+  base::connect(manager.get(), "script-message-received::ipc", on_message, state);
   return manager;
 }
 

@@ -2,14 +2,16 @@
 
 #include <string_view>
 
+#include "base/build_facts.h"
+
 namespace bridge {
 
 // The script world, private to the shell, in which the "ipc" message channel exists.
 inline constexpr char kBridgeWorld[] = "vintrel-bridge";
 
-// The document event that carries texts from the page's world to the bridge world. The build
-// writes this name into both scripts.
-inline constexpr char kBridgeEvent[] = "vintrel-bridge:message";
+// The document event that carries texts from the page's world to the bridge world, a fact of
+// the build that it also writes into both scripts.
+using base::kBridgeEvent;
 
 // Put into the page's top document at document start, in the page's own world: defines the
 // frozen, read-only `window.__SHELL_IPC__`, which writes a call message as JSON text and hands
