@@ -11,8 +11,7 @@ namespace vintrel {
 void dispatch_command(bridge::CommandCall call) {
   using namespace std::string_view_literals;
   if (call.name() != "user"sv) {
-    const std::string text = "command " + call.name() + " not found";
-    std::move(call).refuse(text);
+    std::move(call).refuse_unknown();
     return;
   }
   auto result = user();

@@ -5,15 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include <glib.h>
-
 #include "app/app_config.h"
 #include "app/dispatch_command.h"
 #include "assets/embedded.h"
 #include "base/build_facts.h"
-#include "base/owned.h"
 #include "shell/app.h"
 #include "store/store_plugin.h"
+#ifdef VINTREL_STARTUP_PROBE
+#include "startup_probe.h"
+#endif
 
 namespace {
 
@@ -40,11 +40,6 @@ shell::AppContext app_context() {
                                 std::shared_ptr<void>(), &assets::embedded()),
                             .package = package_info(),
                             .pattern = shell::CallPattern::Direct};
-  GError* raw_error = nullptr;
-  const auto dev =
-      base::adopt(g_uri_parse(context.config.build.dev_url.c_str(), G_URI_FLAGS_NONE, &raw_error));
-  const auto error = base::adopt(raw_error);
-  if (!dev) fatal(std::string("the development address does not parse: ") + error->message);
   return context;
 }
 
@@ -54,6 +49,11 @@ int main() {
   shell::Builder builder;
   builder.plugin(std::make_unique<store::StorePlugin>());
   builder.invoke_handler(vintrel::dispatch_command);
-  const shell::Error error = std::move(builder).run(app_context(), [](shell::RunEvent) {});
+#ifdef VINTREL_STARTUP_PROBE
+  shell::RunEventHandler on_event = bench::startup_probe();
+#else
+  shell::RunEventHandler on_event = [](shell::RunEvent) {};
+#endif
+  const shell::Error error = std::move(builder).run(app_context(), std::move(on_event));
   fatal(error.message);
 }

@@ -58,6 +58,10 @@ void Bridge::exit_plugins() {
   for (const auto& plugin : plugins_) plugin->exit();
 }
 
+void Bridge::on_load_notice(std::function<void(const std::string&)> observer) {
+  load_observer_ = std::move(observer);
+}
+
 void Bridge::emit(std::string_view event, const nlohmann::json& payload) {
   modules_->emit(event, payload);
 }
@@ -79,6 +83,7 @@ void Bridge::on_message(std::string_view text, const std::string& window, std::s
 
   if (message.cmd == kLoadNotice) {
     modules_->page_loaded(window);
+    if (load_observer_) load_observer_(window);
     return;
   }
 
@@ -136,8 +141,7 @@ void Bridge::route(CallMessage message, const std::string& window, std::string_v
   }
 
   if (!handler_) {
-    const std::string text = "command " + message.cmd + " not found";
-    make_call(std::move(message.cmd)).refuse(text);
+    make_call(std::move(message.cmd)).refuse_unknown();
     return;
   }
   handler_(make_call(std::move(message.cmd)));

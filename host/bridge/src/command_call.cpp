@@ -24,6 +24,10 @@ void CommandCall::refuse(const nlohmann::json& error) && {
   reply(error_, error);
 }
 
+void CommandCall::refuse_unknown() && {
+  std::move(*this).refuse("command " + name_ + " not found");
+}
+
 void CommandCall::reply(std::uint64_t id, const nlohmann::json& value) {
   assert(sink_ && "a call is replied to once");
   if (!sink_) return;

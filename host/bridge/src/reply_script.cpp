@@ -18,6 +18,23 @@ std::string callback_property(std::uint64_t id) {
   return "window[\"_" + std::to_string(id) + "\"]";
 }
 
+// Calls the page's callback `id` with `argument` if the page still has it, and runs `otherwise`
+// (when given) if it does not.
+std::string guarded_call(std::uint64_t id, std::string_view argument, std::string_view otherwise) {
+  const std::string property = callback_property(id);
+  std::string script;
+  script.reserve(argument.size() + otherwise.size() + 64);
+  script += "\n    if (" + property + ") {\n      " + property + "(";
+  script += argument;
+  script += ")\n    }";
+  if (!otherwise.empty()) {
+    script += " else {\n      ";
+    script += otherwise;
+    script += "\n    }";
+  }
+  return script;
+}
+
 }  // namespace
 
 std::string script_argument(std::string json, std::size_t parse_form_limit) {
@@ -41,24 +58,14 @@ std::string script_argument(std::string json, std::size_t parse_form_limit) {
 }
 
 std::string reply_script(std::uint64_t id, std::string_view argument) {
-  const std::string property = callback_property(id);
-  std::string script;
-  script.reserve(argument.size() + 256);
-  script += "\n    if (" + property + ") {\n      " + property + "(";
-  script += argument;
-  script += ")\n    } else {\n      console.warn(\"[vintrel] Couldn't find callback id " +
-            std::to_string(id) +
-            " in window. This happens when the page is reloaded while the host is still running "
-            "an asynchronous operation.\")\n    }";
-  return script;
+  return guarded_call(id, argument,
+                      "console.warn(\"[vintrel] Couldn't find callback id " + std::to_string(id) +
+                          " in window. This happens when the page is reloaded while the host is "
+                          "still running an asynchronous operation.\")");
 }
 
 std::string callback_script(std::uint64_t id, std::string_view argument) {
-  const std::string property = callback_property(id);
-  std::string script = "\n    if (" + property + ") {\n      " + property + "(";
-  script += argument;
-  script += ")\n    }";
-  return script;
+  return guarded_call(id, argument, {});
 }
 
 std::string console_error_script(std::string_view error_text) {

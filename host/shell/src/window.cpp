@@ -9,7 +9,6 @@
 #include "close_guard.h"
 #include "menu.h"
 #include "release.h"
-#include "startup_probe.h"
 
 namespace shell {
 namespace {
@@ -102,7 +101,6 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   auto* view = WEBKIT_WEB_VIEW(view_widget);
   auto view_ref = std::make_shared<WeakRef<WebKitWebView>>(view);
   state->view = view_ref;
-  watch_startup(view, manager.get());
   if (config.user_agent) {
     webkit_settings_set_user_agent(webkit_web_view_get_settings(view), config.user_agent->c_str());
   }

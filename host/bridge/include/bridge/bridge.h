@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ class Bridge {
   void on_message(std::string_view text, const std::string& window, std::string_view page_url,
                   ScriptSink sink);
 
+  // Called on every page-load notice, with the window that sent it.
+  void on_load_notice(std::function<void(const std::string& window)> observer);
+
   // Announces an event to the listening pages.
   void emit(std::string_view event, const nlohmann::json& payload);
 
@@ -51,6 +55,7 @@ class Bridge {
 
   std::string origin_;
   CommandHandler handler_;
+  std::function<void(const std::string&)> load_observer_;
   std::unique_ptr<BuiltinModules> modules_;
   std::vector<std::unique_ptr<Plugin>> plugins_;
   std::unique_ptr<Host> host_;

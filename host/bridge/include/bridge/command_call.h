@@ -33,6 +33,8 @@ class CommandCall {
   void answer(const nlohmann::json& value) &&;
   // Rejects the page's promise with `error`.
   void refuse(const nlohmann::json& error) &&;
+  // Rejects it with "command NAME not found": no one handles this call's name.
+  void refuse_unknown() &&;
 
  private:
   void reply(std::uint64_t id, const nlohmann::json& value);

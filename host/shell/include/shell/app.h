@@ -24,7 +24,10 @@ struct AppContext {
   CallPattern pattern = CallPattern::Direct;
 };
 
-enum class RunEvent { ExitRequested, Exit };
+// What happens while the application runs. PageLoaded and PageReady come once each: when the
+// first window's page has finished loading, and when the bridge first hears a page's load
+// notice.
+enum class RunEvent { PageLoaded, PageReady, ExitRequested, Exit };
 using RunEventHandler = std::function<void(RunEvent)>;
 
 struct Error {
