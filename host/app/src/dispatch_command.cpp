@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "app/user.h"
 
@@ -15,11 +14,10 @@ void dispatch_command(bridge::CommandCall call) {
     return;
   }
   auto result = user();
-  if (auto* name = std::get_if<std::string>(&result)) {
-    std::move(call).answer(std::move(*name));
+  if (result) {
+    std::move(call).answer(std::move(result).value());
   } else {
-    std::move(call).refuse("failed to execute process: " +
-                           std::get<ProcessError>(result).describe());
+    std::move(call).refuse("failed to execute process: " + result.error().describe());
   }
 }
 

@@ -156,7 +156,7 @@ std::string ProcessError::describe() const {
   return std::system_category().message(code) + " (os error " + std::to_string(code) + ")";
 }
 
-std::variant<std::string, ProcessError> user() {
+base::Result<std::string, ProcessError> user() {
   try {
     return base::to_valid_utf8(run_whoami());
   } catch (const ProcessError& error) {

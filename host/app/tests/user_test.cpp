@@ -1,7 +1,6 @@
 #include "app/user.h"
 
 #include <string>
-#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -10,12 +9,12 @@
 namespace vintrel {
 namespace {
 
-std::string answer(const std::variant<std::string, ProcessError>& result) {
-  if (const auto* error = std::get_if<ProcessError>(&result)) {
-    ADD_FAILURE() << "refused: " << error->describe();
+std::string answer(const base::Result<std::string, ProcessError>& result) {
+  if (!result) {
+    ADD_FAILURE() << "refused: " << result.error().describe();
     return {};
   }
-  return std::get<std::string>(result);
+  return result.value();
 }
 
 TEST(User, ReturnsStandardOutputAsValidUtf8) {
@@ -55,9 +54,9 @@ TEST(User, MissingWhoamiIsAnOsErrorAndTheNextCallTriesAgain) {
   testing::FakeWhoami whoami;
   whoami.only_this_directory();
   const auto result = user();
-  ASSERT_TRUE(std::holds_alternative<ProcessError>(result));
-  EXPECT_EQ(std::get<ProcessError>(result).code, ENOENT);
-  EXPECT_EQ(std::get<ProcessError>(result).describe(), "No such file or directory (os error 2)");
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error().code, ENOENT);
+  EXPECT_EQ(result.error().describe(), "No such file or directory (os error 2)");
 
   whoami.script("printf 'ana\\n'");
   EXPECT_EQ(answer(user()), "ana\n");

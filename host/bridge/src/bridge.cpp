@@ -75,11 +75,11 @@ bool Bridge::is_own_page(std::string_view page_url) const {
 void Bridge::on_message(std::string_view text, const std::string& window, std::string_view page_url,
                         ScriptSink sink) {
   auto parsed = parse_call_message(text);
-  if (const auto* error = std::get_if<std::string>(&parsed)) {
-    sink(console_error_script(*error));
+  if (!parsed) {
+    sink(console_error_script(parsed.error().message));
     return;
   }
-  CallMessage& message = std::get<CallMessage>(parsed);
+  CallMessage& message = *parsed;
 
   if (message.cmd == kLoadNotice) {
     modules_->page_loaded(window);

@@ -11,8 +11,8 @@ using nlohmann::json;
 
 constexpr double kTwoTo64 = 18446744073709551616.0;
 
-std::string field_error(std::string_view field, std::string_view expected) {
-  return "invalid call message: `" + std::string(field) + "` must be " + std::string(expected);
+base::Error field_error(std::string_view field, std::string_view expected) {
+  return {"invalid call message: `" + std::string(field) + "` must be " + std::string(expected)};
 }
 
 }  // namespace
@@ -31,14 +31,11 @@ std::optional<std::uint64_t> callback_id(const json& value) {
   return std::nullopt;
 }
 
-std::variant<CallMessage, std::string> parse_call_message(std::string_view text) {
-  json root;
-  try {
-    root = parse_json(text);
-  } catch (const JsonError& e) {
-    return std::string("invalid call message: ") + e.what();
-  }
-  if (!root.is_object()) return std::string("invalid call message: not a JSON object");
+base::Result<CallMessage> parse_call_message(std::string_view text) {
+  auto parsed = parse_json(text);
+  if (!parsed) return base::Error{"invalid call message: " + parsed.error().message};
+  json root = std::move(parsed).value();
+  if (!root.is_object()) return base::Error{"invalid call message: not a JSON object"};
 
   CallMessage message;
   const auto cmd = root.find("cmd");

@@ -7,6 +7,8 @@ namespace {
 
 using nlohmann::json;
 
+struct TooDeep {};
+
 // nlohmann's parse errors quote the bytes last read, which may be ill-formed UTF-8.
 std::string readable(const char* what) {
   return base::to_valid_utf8(what);
@@ -27,19 +29,19 @@ void escape_line_separators(std::string& text) {
 
 }  // namespace
 
-json parse_json(std::string_view text) {
+base::Result<json> parse_json(std::string_view text) {
   const auto limit_depth = [](int depth, json::parse_event_t event, json&) {
     const bool opens =
         event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-    if (opens && depth >= kMaxJsonDepth) {
-      throw JsonError("JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-    }
+    if (opens && depth >= kMaxJsonDepth) throw TooDeep{};
     return true;
   };
   try {
     return json::parse(text, limit_depth);
+  } catch (const TooDeep&) {
+    return base::Error{"JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
   } catch (const json::exception& e) {
-    throw JsonError(readable(e.what()));
+    return base::Error{readable(e.what())};
   }
 }
 

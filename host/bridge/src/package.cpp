@@ -1,8 +1,9 @@
 #include "bridge/package.h"
 
-#include "base/build_facts.h"
-
 #include <charconv>
+#include <optional>
+
+#include "base/build_facts.h"
 
 namespace bridge {
 namespace {
@@ -36,26 +37,31 @@ bool valid_identifiers(std::string_view s, bool pre_release) {
   }
 }
 
+base::Error not_a_version(std::string_view text) {
+  return {"not a semantic version: " + std::string(text)};
+}
+
 }  // namespace
 
-std::optional<Version> Version::parse(std::string_view text) {
+base::Result<Version> Version::parse(std::string_view text) {
+  const std::string_view whole = text;
   Version version;
   if (const auto plus = text.find('+'); plus != std::string_view::npos) {
     version.build = text.substr(plus + 1);
-    if (!valid_identifiers(version.build, false)) return std::nullopt;
+    if (!valid_identifiers(version.build, false)) return not_a_version(whole);
     text = text.substr(0, plus);
   }
   if (const auto dash = text.find('-'); dash != std::string_view::npos) {
     version.pre = text.substr(dash + 1);
-    if (!valid_identifiers(version.pre, true)) return std::nullopt;
+    if (!valid_identifiers(version.pre, true)) return not_a_version(whole);
     text = text.substr(0, dash);
   }
   std::uint64_t* const parts[] = {&version.major, &version.minor, &version.patch};
   for (std::size_t i = 0; i < 3; ++i) {
     const auto dot = text.find('.');
-    if ((i < 2) == (dot == std::string_view::npos)) return std::nullopt;
+    if ((i < 2) == (dot == std::string_view::npos)) return not_a_version(whole);
     const auto value = number(text.substr(0, dot));
-    if (!value) return std::nullopt;
+    if (!value) return not_a_version(whole);
     *parts[i] = *value;
     text = i < 2 ? text.substr(dot + 1) : std::string_view();
   }

@@ -40,8 +40,8 @@ TEST(CallMessage, ReadsWellFormedMessages) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 80));
     const auto result = parse_call_message(c.text);
-    ASSERT_TRUE(std::holds_alternative<CallMessage>(result)) << std::get<std::string>(result);
-    const auto& m = std::get<CallMessage>(result);
+    ASSERT_TRUE(result.ok()) << result.error().message;
+    const auto& m = result.value();
     EXPECT_EQ(m.cmd, c.expected.cmd);
     EXPECT_EQ(m.callback, c.expected.callback);
     EXPECT_EQ(m.error, c.expected.error);
@@ -84,8 +84,8 @@ TEST(CallMessage, RefusesMalformedMessages) {
   for (const auto& text : bad) {
     SCOPED_TRACE(text.substr(0, 80));
     const auto result = parse_call_message(text);
-    ASSERT_TRUE(std::holds_alternative<std::string>(result));
-    const auto& error = std::get<std::string>(result);
+    ASSERT_FALSE(result.ok());
+    const auto& error = result.error().message;
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(base::is_valid_utf8(error)) << "the error goes into a script as JSON";
   }

@@ -25,12 +25,12 @@ nlohmann::json read_store_file(const std::filesystem::path& file) {
     throw StoreError("cannot read store file " + file.string() + ": " + error->message);
   }
 
-  nlohmann::json data;
-  try {
-    data = bridge::parse_json(std::string_view(contents.get(), size));
-  } catch (const bridge::JsonError& e) {
-    throw StoreError("store file " + file.string() + " is not valid JSON: " + e.what());
+  auto parsed = bridge::parse_json(std::string_view(contents.get(), size));
+  if (!parsed) {
+    throw StoreError("store file " + file.string() +
+                     " is not valid JSON: " + parsed.error().message);
   }
+  nlohmann::json data = std::move(parsed).value();
   if (!data.is_object()) {
     throw StoreError("store file " + file.string() + " does not hold a JSON object");
   }

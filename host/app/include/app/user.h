@@ -1,7 +1,8 @@
 #pragma once
 
 #include <string>
-#include <variant>
+
+#include "base/result.h"
 
 namespace vintrel {
 
@@ -14,6 +15,6 @@ struct ProcessError {
 
 // Runs `whoami` from the search path and returns its standard output, decoded as UTF-8 with
 // U+FFFD for every ill-formed sequence. Its exit status and standard error are ignored.
-std::variant<std::string, ProcessError> user();
+base::Result<std::string, ProcessError> user();
 
 }  // namespace vintrel

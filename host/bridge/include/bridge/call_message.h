@@ -4,9 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include <nlohmann/json.hpp>
+
+#include "base/result.h"
 
 namespace bridge {
 
@@ -22,8 +23,8 @@ struct CallMessage {
   nlohmann::json args = nlohmann::json::object();  // every other field
 };
 
-// The message read from `text`, or the text of what is wrong with it.
-std::variant<CallMessage, std::string> parse_call_message(std::string_view text);
+// The message read from `text`, or what is wrong with it.
+base::Result<CallMessage> parse_call_message(std::string_view text);
 
 // A callback id: a JSON number holding an integer from 0 to 2^64 - 1.
 std::optional<std::uint64_t> callback_id(const nlohmann::json& value);

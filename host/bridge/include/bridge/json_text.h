@@ -1,10 +1,11 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "base/result.h"
 
 namespace bridge {
 
@@ -12,12 +13,8 @@ namespace bridge {
 // compare a value cannot exhaust the stack.
 inline constexpr int kMaxJsonDepth = 128;
 
-struct JsonError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// Reads JSON text. Throws JsonError, with a text that is valid UTF-8, on any malformed input.
-nlohmann::json parse_json(std::string_view text);
+// Reads JSON text; on malformed input the error's text is valid UTF-8.
+base::Result<nlohmann::json> parse_json(std::string_view text);
 
 // Compact JSON as the reply scripts carry it, with U+2028 and U+2029 escaped so that the text is
 // also a valid script expression for engines older than ES2019. With the strict handler it

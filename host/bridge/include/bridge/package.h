@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/result.h"
 
 namespace bridge {
 
@@ -15,7 +16,7 @@ struct Version {
   std::string build;
 
   // Semantic version text, such as "0.1.0" or "1.2.3-rc.1+build.5".
-  static std::optional<Version> parse(std::string_view text);
+  static base::Result<Version> parse(std::string_view text);
   std::string to_string() const;
 };
 

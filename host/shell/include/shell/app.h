@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/embedded.h"
+#include "base/result.h"
 #include "bridge/command_call.h"
 #include "bridge/package.h"
 #include "bridge/plugin.h"
@@ -30,9 +31,7 @@ struct AppContext {
 enum class RunEvent { PageLoaded, PageReady, ExitRequested, Exit };
 using RunEventHandler = std::function<void(RunEvent)>;
 
-struct Error {
-  std::string message;
-};
+using base::Error;
 
 class Builder {
  public:
