@@ -1,7 +1,7 @@
 # The Debian package: the executable, its desktop entry, its icons, its AppStream metainfo,
 # manual page, copyright file and changelog, with the run-time libraries as dependencies.
-# Version, identifier, title and icon are read from the application's configuration record,
-# so they are written in one place only.
+# Version, identifier and title are read from the application's configuration record, so they
+# are written in one place only; the icons are drawn from packaging/icon.svg.
 if(VINTREL_UNIT_ONLY)
   return()  # no executable to package
 endif()
@@ -24,7 +24,6 @@ endfunction()
 _vintrel_setting(VINTREL_VERSION app_config.h "kVersion\\[\\] = \"([^\"]+)\"")
 _vintrel_setting(VINTREL_IDENTIFIER app_config.cpp "bundle\\.identifier = \"([^\"]+)\"")
 _vintrel_setting(VINTREL_TITLE app_config.cpp "main\\.title = \"([^\"]+)\"")
-_vintrel_setting(VINTREL_ICON app_config.cpp "bundle\\.icons[^\"]*\"([^\"]+)\"")
 
 # The executable's name: the desktop entry runs it, the manual page is named for it, and GTK
 # takes the window's X11 class (WM_CLASS "vintrel", "vintrel") and its Wayland application id
