@@ -53,7 +53,7 @@ for lib in libgtk-4-1 libwebkitgtk-6.0-4 libbrotli1 libglib2.0-0 libc6 libstdc++
   grep -Fxq "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
 done
 
-# Lintian, as the archive's checks would run it; its information notes are not counted.
+# Any error or warning from lintian fails the check; its information notes do not.
 if ! lintian --fail-on error,warning "$deb" >"$out/lintian.log" 2>/dev/null; then
   fail "lintian reports errors or warnings: $(cat "$out/lintian.log")"
 fi
