@@ -4,7 +4,7 @@
 
 #include <webkit/webkit.h>
 
-#include "shell/bridge.h"
+#include "bridge/bridge.h"
 
 namespace shell {
 
@@ -12,7 +12,7 @@ namespace shell {
 // (`page_base`, where the window's pages come from, and the page origin), download anything,
 // leave through the context menu or a dropped file, or open developer tools. Dropped files are
 // announced to the page as the event "shell://file-drop" instead.
-void guard_web_view(GtkWidget* drop_area, WebKitWebView* view, Bridge* bridge,
+void guard_web_view(GtkWidget* drop_area, WebKitWebView* view, bridge::Bridge* bridge,
                     std::string_view page_base);
 
 }  // namespace shell

@@ -1,13 +1,21 @@
 #include "navigation_guard.h"
 
 #include <memory>
+#include <utility>
 
 #include <gtk/gtk.h>
 
-#include "owned.h"
+#include "base/signal.h"
+#include "release.h"
 
 namespace shell {
 namespace {
+
+using rules::DocumentResponse;
+using rules::NavigationKind;
+using rules::NavigationPolicy;
+using rules::NavigationRequest;
+using rules::NavigationVerdict;
 
 NavigationKind kind_of(WebKitNavigationType type) {
   switch (type) {
@@ -80,8 +88,8 @@ gboolean decide_response(WebKitResponsePolicyDecision* decision, const Navigatio
 }
 
 gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
-                          WebKitPolicyDecisionType type, gpointer data) {
-  const auto& policy = *static_cast<const NavigationPolicy*>(data);
+                          WebKitPolicyDecisionType type, const NavigationPolicy* data) {
+  const NavigationPolicy& policy = *data;
   switch (type) {
     case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
     case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
@@ -95,8 +103,9 @@ gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
 
 // A load elsewhere that fails (refused at its answer, or a site that cannot be reached or
 // trusted) leaves the page as it was, instead of the web view's error page in its place.
-gboolean on_load_failed(WebKitWebView*, WebKitLoadEvent, char* uri, GError*, gpointer data) {
-  return static_cast<const NavigationPolicy*>(data)->is_own(uri ? uri : "") ? FALSE : TRUE;
+gboolean on_load_failed(WebKitWebView*, WebKitLoadEvent, char* uri, GError*,
+                        const NavigationPolicy* policy) {
+  return policy->is_own(uri ? uri : "") ? FALSE : TRUE;
 }
 
 // Whatever still becomes a download (a link with the download attribute, say) stops here,
@@ -109,21 +118,21 @@ constexpr char kDownloadsGuarded[] = "vintrel-downloads-guarded";
 
 }  // namespace
 
-void guard_navigation(WebKitWebView* view, NavigationPolicy policy) {
+void guard_navigation(WebKitWebView* view, rules::NavigationPolicy policy) {
   // The view keeps the policy for as long as its signals can run.
   auto owned = std::make_unique<NavigationPolicy>(std::move(policy));
-  NavigationPolicy* data = owned.get();
+  const NavigationPolicy* data = owned.get();
   g_object_set_data_full(
       G_OBJECT(view), "vintrel-navigation-policy", owned.release(),
       [](gpointer p) { std::unique_ptr<NavigationPolicy>(static_cast<NavigationPolicy*>(p)); });
-  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), data);
-  g_signal_connect(view, "load-failed", G_CALLBACK(on_load_failed), data);
+  base::connect(view, "decide-policy", on_decide_policy, data);
+  base::connect(view, "load-failed", on_load_failed, data);
 
   // Under automation the web view has a session of its own: guard the one it uses, once.
   WebKitNetworkSession* session = webkit_web_view_get_network_session(view);
   if (g_object_get_data(G_OBJECT(session), kDownloadsGuarded) == nullptr) {
     g_object_set_data(G_OBJECT(session), kDownloadsGuarded, GINT_TO_POINTER(1));
-    g_signal_connect(session, "download-started", G_CALLBACK(on_download_started), nullptr);
+    base::connect(session, "download-started", on_download_started, nullptr);
   }
 }
 
