@@ -25,23 +25,27 @@
 #include <gtk/gtk.h>
 #include <webkit/webkit.h>
 
-#include "gptr/owned.h"
+#include "base/owned.h"
 
 extern "C" char** environ;
 
-// The WebKit resources this program owns beside GObjects.
+// How this program's GTK and WebKit resources are given back.
 template <>
-struct gptr::Release<WebKitUserScript> {
+struct base::Release<GtkApplication> : base::UnrefObject {};
+template <>
+struct base::Release<WebKitUserContentManager> : base::UnrefObject {};
+template <>
+struct base::Release<WebKitUserScript> {
   void operator()(WebKitUserScript* p) const noexcept { webkit_user_script_unref(p); }
 };
 template <>
-struct gptr::Release<WebKitApplicationInfo> {
+struct base::Release<WebKitApplicationInfo> {
   void operator()(WebKitApplicationInfo* p) const noexcept { webkit_application_info_unref(p); }
 };
 
 namespace {
 
-using gptr::adopt;
+using base::adopt;
 
 constexpr std::string_view kChannelScript =
     "window.__SHELL_IPC__ = (message) => "

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "assets/serve.h"
-#include "owned.h"
+#include "release.h"
 
 namespace shell {
 namespace {
