@@ -46,12 +46,15 @@ shell::AppContext app_context() {
 }  // namespace
 
 int main() {
+#ifdef VINTREL_STARTUP_PROBE
+  bench::probe_main();
+#endif
   shell::Builder builder;
   builder.plugin(std::make_unique<store::StorePlugin>());
-  builder.invoke_handler(vintrel::dispatch_command);
 #ifdef VINTREL_STARTUP_PROBE
-  shell::RunEventHandler on_event = bench::startup_probe();
+  shell::RunEventHandler on_event = bench::attach_startup_probe(builder, vintrel::dispatch_command);
 #else
+  builder.invoke_handler(vintrel::dispatch_command);
   shell::RunEventHandler on_event = [](shell::RunEvent) {};
 #endif
   const shell::Error error = std::move(builder).run(app_context(), std::move(on_event));

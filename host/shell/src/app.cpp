@@ -20,6 +20,7 @@ namespace shell {
 
 struct Builder::State {
   std::vector<std::unique_ptr<bridge::Plugin>> plugins;
+  std::vector<std::string> page_scripts;
   bridge::CommandHandler handler = [](bridge::CommandCall call) {
     std::move(call).refuse_unknown();
   };
@@ -37,6 +38,11 @@ Builder& Builder::plugin(std::unique_ptr<bridge::Plugin> plugin) {
 
 Builder& Builder::invoke_handler(bridge::CommandHandler handler) {
   state_->handler = std::move(handler);
+  return *this;
+}
+
+Builder& Builder::page_script(std::string source) {
+  state_->page_scripts.push_back(std::move(source));
   return *this;
 }
 
@@ -71,8 +77,10 @@ std::string start_address(const AppConfig&) {
 
 // Everything that lives from the start of the event loop to its end.
 struct Runtime {
-  Runtime(AppContext ctx, GUri* dev, bridge::CommandHandler handler, RunEventHandler events)
+  Runtime(AppContext ctx, GUri* dev, bridge::CommandHandler handler, RunEventHandler events,
+          std::vector<std::string> scripts)
       : on_event(std::move(events)),
+        page_scripts(std::move(scripts)),
         context(std::move(ctx)),
         base(page_base(dev)),
         bridge(base, context.config.allowlist, context.package, std::move(handler)) {}
@@ -82,6 +90,7 @@ struct Runtime {
   }
 
   RunEventHandler on_event;
+  std::vector<std::string> page_scripts;
   AppContext context;
   std::string base;  // the origin the window's pages come from
   bridge::Bridge bridge;
@@ -111,9 +120,15 @@ void on_first_load(WebKitWebView* view, WebKitLoadEvent event, Runtime* rt) {
   rt->report(RunEvent::PageLoaded);
 }
 
+void on_first_map(GtkWidget* view, Runtime* rt) {
+  g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(on_first_map), rt);
+  rt->report(RunEvent::WindowShown);
+}
+
 void on_startup(GApplication* app, Runtime* rt) {
   install_app_actions(GTK_APPLICATION(app));
   rt->menu = standard_menu(rt->context.package.name);
+  rt->report(RunEvent::Started);
 }
 
 void on_activate(GApplication* app, Runtime* rt) {
@@ -125,20 +140,34 @@ void on_activate(GApplication* app, Runtime* rt) {
   const auto web_cache = std::filesystem::path(g_get_user_cache_dir()) / id / "webview";
   rt->session = adopt(webkit_network_session_new(web_data.c_str(), web_cache.c_str()));
   rt->web_context = adopt(webkit_web_context_new());
-  register_page_origin(rt->web_context.get(), rt->context.assets);
+  register_page_origin(rt->web_context.get(), rt->context.assets,
+                       [rt] { rt->report(RunEvent::FirstAssetServed); });
   if (kAutomation) {
     webkit_web_context_set_automation_allowed(rt->web_context.get(), TRUE);
     base::connect(rt->web_context.get(), "automation-started", on_automation_started, rt);
   }
 
-  const WindowServices services{
-      rt->web_context.get(), rt->session.get(), G_MENU_MODEL(rt->menu.get()),     &rt->bridge,
-      kAutomation,           rt->base,          start_address(rt->context.config)};
+  const WindowServices services{rt->web_context.get(),
+                                rt->session.get(),
+                                G_MENU_MODEL(rt->menu.get()),
+                                &rt->bridge,
+                                kAutomation,
+                                rt->base,
+                                start_address(rt->context.config),
+                                rt->page_scripts};
   for (const WindowConfig& window : rt->context.config.windows) {
     WebKitWebView* view = open_window(GTK_APPLICATION(app), window, services);
     if (rt->main_view == nullptr) rt->main_view = view;
   }
-  if (rt->main_view != nullptr) base::connect(rt->main_view, "load-changed", on_first_load, rt);
+  if (rt->main_view != nullptr) {
+    base::connect(rt->main_view, "load-changed", on_first_load, rt);
+    // Presenting the window may have mapped it already.
+    if (gtk_widget_get_mapped(GTK_WIDGET(rt->main_view))) {
+      rt->report(RunEvent::WindowShown);
+    } else {
+      base::connect(GTK_WIDGET(rt->main_view), "map", on_first_map, rt);
+    }
+  }
   rt->bridge.on_load_notice([rt, first = true](const std::string&) mutable {
     if (!std::exchange(first, false)) return;
     rt->report(RunEvent::PageReady);
@@ -159,8 +188,9 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
   if (!gtk_init_check()) {
     return Error{"failed to initialize GTK: cannot open a display"};
   }
-  auto runtime = std::make_unique<Runtime>(std::move(context), dev.get(),
-                                           std::move(state_->handler), std::move(on_event));
+  auto runtime =
+      std::make_unique<Runtime>(std::move(context), dev.get(), std::move(state_->handler),
+                                std::move(on_event), std::move(state_->page_scripts));
   for (auto& plugin : state_->plugins) runtime->bridge.add_plugin(std::move(plugin));
 
   // Each start is an independent process: no single-instance handling.

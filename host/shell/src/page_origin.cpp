@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "assets/serve.h"
 #include "release.h"
@@ -11,7 +12,10 @@
 namespace shell {
 namespace {
 
-using AssetsRef = std::shared_ptr<const assets::Embedded>;
+struct Origin {
+  std::shared_ptr<const assets::Embedded> assets;
+  std::function<void()> on_first_answer;  // emptied once it has run
+};
 
 // Hands the decoded body to GLib without copying it; GLib frees it when the stream is done.
 Owned<GBytes> take_body(assets::Buffer&& body) {
@@ -23,7 +27,8 @@ Owned<GBytes> take_body(assets::Buffer&& body) {
 }
 
 void answer_request(WebKitURISchemeRequest* request, gpointer user_data) {
-  const auto& assets = *static_cast<AssetsRef*>(user_data);
+  auto& origin = *static_cast<Origin*>(user_data);
+  const auto& assets = origin.assets;
   const char* uri = webkit_uri_scheme_request_get_uri(request);
   assets::Response response = assets::serve(uri ? uri : "", kPageOrigin, assets->table, std::cerr);
 
@@ -40,16 +45,17 @@ void answer_request(WebKitURISchemeRequest* request, gpointer user_data) {
   // The response takes over the headers.
   webkit_uri_scheme_response_set_http_headers(answer.get(), headers.release());
   webkit_uri_scheme_request_finish_with_response(request, answer.get());
+  if (origin.on_first_answer) std::exchange(origin.on_first_answer, nullptr)();
 }
 
 }  // namespace
 
-void register_page_origin(WebKitWebContext* context,
-                          std::shared_ptr<const assets::Embedded> assets) {
-  auto data = std::make_unique<AssetsRef>(std::move(assets));
+void register_page_origin(WebKitWebContext* context, std::shared_ptr<const assets::Embedded> assets,
+                          std::function<void()> on_first_answer) {
+  auto data = std::make_unique<Origin>(Origin{std::move(assets), std::move(on_first_answer)});
   webkit_web_context_register_uri_scheme(
       context, kPageScheme, answer_request, data.release(),
-      [](gpointer p) { std::unique_ptr<AssetsRef>(static_cast<AssetsRef*>(p)); });
+      [](gpointer p) { std::unique_ptr<Origin>(static_cast<Origin*>(p)); });
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, kPageScheme);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kPageScheme);

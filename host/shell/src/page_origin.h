@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -13,8 +14,9 @@ namespace shell {
 inline constexpr char kPageScheme[] = "vintrel";
 inline constexpr std::string_view kPageOrigin = "vintrel://localhost";
 
-// Answers every request of the page origin from the asset table.
-void register_page_origin(WebKitWebContext* context,
-                          std::shared_ptr<const assets::Embedded> assets);
+// Answers every request of the page origin from the asset table; `on_first_answer` runs once,
+// right after the first answer has been handed over.
+void register_page_origin(WebKitWebContext* context, std::shared_ptr<const assets::Embedded> assets,
+                          std::function<void()> on_first_answer);
 
 }  // namespace shell

@@ -63,10 +63,13 @@ void add_top_frame_script(WebKitUserContentManager* manager, std::string_view so
 // The message channel lives in the shell's own script world of the top document only, so
 // neither frames of other origins nor the page's scripts can post to it directly; the page
 // reaches it through `__SHELL_IPC__`.
-Owned<WebKitUserContentManager> content_manager(ViewState* state) {
+Owned<WebKitUserContentManager> content_manager(ViewState* state,
+                                                const std::vector<std::string>& page_scripts) {
   auto manager = adopt(webkit_user_content_manager_new());
   add_top_frame_script(manager.get(), bridge::bridge_channel_script(), bridge::kBridgeWorld);
   add_top_frame_script(manager.get(), bridge::bridge_script(), nullptr);
+  for (const std::string& source : page_scripts)
+    add_top_frame_script(manager.get(), source, nullptr);
   webkit_user_content_manager_register_script_message_handler(manager.get(), "ipc",
                                                               bridge::kBridgeWorld);
   base::connect(manager.get(), "script-message-received::ipc", on_message, state);
@@ -94,7 +97,7 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   state->label = config.label;
   state->bridge = services.bridge;
 
-  auto manager = content_manager(state.get());
+  auto manager = content_manager(state.get(), services.page_scripts);
   GtkWidget* view_widget = GTK_WIDGET(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", services.context, "network-session",
                    services.session, "user-content-manager", manager.get(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <gtk/gtk.h>
 #include <webkit/webkit.h>
@@ -16,9 +17,10 @@ struct WindowServices {
   WebKitNetworkSession* session;
   GMenuModel* menu;
   bridge::Bridge* bridge;
-  bool automation;            // the web view is driven by WebKitWebDriver
-  std::string page_base;      // relative window addresses resolve against this origin
-  std::string start_address;  // when set, every window opens this address instead
+  bool automation;                        // the web view is driven by WebKitWebDriver
+  std::string page_base;                  // relative window addresses resolve against this origin
+  std::string start_address;              // when set, every window opens this address instead
+  std::vector<std::string> page_scripts;  // after the bridge's, in the page's world
 };
 
 // Creates, shows and loads one window of the configuration. The application owns it.
