@@ -99,11 +99,45 @@ for (const [name, figure, limit] of useful) {
     ? `≤ ${limit.toFixed(2)} × bare viewer's load: ${met(value.median / bareLoad.median <= limit)}` : '';
   row({ figure, subject: 'vintrel, saved city', value, unit: ms, base: bareLoad, baseName: 'bare viewer load', goal });
 }
-const bareFrame = moment('bare-frame', 'load-frame');
-row({ figure: 'Cold start to the first frame after the load event', subject: 'vintrel, saved city',
-      value: moment('vintrel-city', 'load-frame'), unit: ms, base: bareFrame, baseName: 'bare viewer' });
-row({ figure: 'Cold start to the first frame after the load event', subject: 'bare viewer',
-      value: bareFrame, unit: ms, base: bareLoad, baseName: 'bare viewer load' });
+// The first animation frame after the load comes at once; the one after it waits for the first
+// to be drawn, and anything that arrives after the load shows in it at the soonest.
+for (const [name, label] of [['load-frame', 'first'], ['next-frame', 'second']]) {
+  const bare = moment('bare-frame', name);
+  row({ figure: `Cold start to the ${label} animation frame after the load event`, subject: 'vintrel, saved city',
+        value: moment('vintrel-city', name), unit: ms, base: bare, baseName: 'bare viewer' });
+  row({ figure: `Cold start to the ${label} animation frame after the load event`, subject: 'bare viewer',
+        value: bare, unit: ms, base: bareLoad, baseName: 'bare viewer load' });
+}
+
+// Where the start-up goes: each phase of vintrel's start, from one moment to the next, in the
+// order of their medians.
+const phaseNames = {
+  main: '`main` entered (process start, dynamic linking)',
+  started: 'GTK ready (GTK initialised, the application started)',
+  'window-shown': 'window shown (web view mapped)',
+  'first-asset': 'first asset served (the page document answered)',
+  initialized: 'bridge notice (`__initialized`)',
+  'load-finished': 'load event',
+  'first-frame': 'first animation frame of the page',
+  'greeting-dom': 'greeting in the document',
+  greeting: 'greeting drawn (the frame after the first)',
+};
+{
+  const runs = runsOf('vintrel-city');
+  const order = Object.keys(phaseNames)
+    .filter((name) => moment('vintrel-city', name))
+    .sort((a, b) => moment('vintrel-city', a).median - moment('vintrel-city', b).median);
+  let previous = null;
+  for (const name of order) {
+    const durations = runs.map((r) => r.result.moments?.[name] - (previous ? r.result.moments?.[previous] : 0))
+      .filter((x) => Number.isFinite(x));
+    const at = moment('vintrel-city', name);
+    rows.push([`Start-up phase: ${previous ? phaseNames[previous].split(' (')[0] : 'fork'} → ${phaseNames[name]}`,
+               'vintrel, saved city', ms(summary(durations).median), spread(summary(durations), ms),
+               `reached at ${ms(at.median)}`, '–', '']);
+    previous = name;
+  }
+}
 
 const bareCpu = field('bare', 'cpu_ms');
 for (const [key, name] of Object.entries(subjects)) {

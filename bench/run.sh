@@ -101,8 +101,8 @@ measure() {
     vintrel) cmd=("${settle[@]}" --until probe -- "$ROOT/$BUILD/vintrel") ;;
     vintrel-city)
       cp -a "$CITY_HOME/data" "$home/data"
-      cmd=(--moments load-finished,initialized,load-frame,greeting,weather --until probe -- "$ROOT/$BUILD/vintrel") ;;
-    bare-frame) cmd=(--moments load-finished,initialized,load-frame --until probe -- "$BIN/vintrel-bare-viewer" "$URL") ;;
+      cmd=(--moments load-finished,initialized,next-frame,greeting,weather --until probe -- "$ROOT/$BUILD/vintrel") ;;
+    bare-frame) cmd=(--moments load-finished,initialized,next-frame --until probe -- "$BIN/vintrel-bare-viewer" "$URL") ;;
     bare) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL") ;;
     bare-dv) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL" --document-viewer) ;;
     chromium)

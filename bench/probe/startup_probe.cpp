@@ -19,8 +19,9 @@ void probe_line(std::string_view moment) {
 // The page's moments come as calls of this command; their answers go to a callback that does
 // nothing.
 constexpr std::string_view kProbeCommand = "__probe";
-constexpr std::array<std::string_view, 6> kPageMoments = {
-    "first-frame", "load-frame", "greeting-dom", "greeting", "weather-dom", "weather"};
+constexpr std::array<std::string_view, 7> kPageMoments = {
+    "first-frame", "load-frame",  "next-frame", "greeting-dom",
+    "greeting",    "weather-dom", "weather"};
 
 constexpr std::string_view kPageScript = R"JS(
 (function () {
@@ -31,7 +32,9 @@ constexpr std::string_view kPageScript = R"JS(
   };
   var framed = function (moment) { requestAnimationFrame(function () { post(moment); }); };
   framed('first-frame');
-  addEventListener('load', function () { framed('load-frame'); });
+  addEventListener('load', function () {
+    requestAnimationFrame(function () { post('load-frame'); framed('next-frame'); });
+  });
   // The login name is `whoami`'s output as it is, its line end included.
   var checks = {
     greeting: function () {

@@ -16,9 +16,9 @@ void probe_main();
 // application), "window-shown", "first-asset" (the page origin's first answer),
 // "load-finished", "initialized" (the bridge's first load notice). From a script in the page,
 // which posts them as calls of its own: "first-frame" (the page's first animation frame),
-// "load-frame" (the first after the load event), "greeting-dom" and "weather-dom" (the login
-// name in the greeting, a reading in the four boxes), "greeting" and "weather" (the frames that
-// then draw them).
+// "load-frame" (the first after the load event), "next-frame" (the one after it), "greeting-dom"
+// and "weather-dom" (the login name in the greeting, a reading in the four boxes), "greeting" and
+// "weather" (the frames that then draw them).
 shell::RunEventHandler attach_startup_probe(shell::Builder& builder,
                                             bridge::CommandHandler commands);
 

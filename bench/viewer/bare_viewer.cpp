@@ -9,8 +9,8 @@
 // It writes the same probe lines as a probe build of vintrel ("vintrel-probe MOMENT USEC", GLib's
 // monotonic clock, on standard error): "load-finished" when the load has finished,
 // "initialized" when a one-line document-start script has posted its message, the moment at
-// which vintrel's bridge script announces the page, and "load-frame" in the first frame after
-// the load.
+// which vintrel's bridge script announces the page, "load-frame" in the first animation frame
+// after the load and "next-frame" in the one after it.
 
 #include <cstdio>
 #include <memory>
@@ -20,6 +20,8 @@
 
 #include <gtk/gtk.h>
 #include <webkit/webkit.h>
+
+#include "base/owned.h"
 
 namespace {
 
@@ -33,7 +35,14 @@ struct UnrefScript {
   void operator()(WebKitUserScript* p) const noexcept { webkit_user_script_unref(p); }
 };
 
-constexpr std::string_view kNoticeScript = "window.webkit.messageHandlers.probe.postMessage(0);";
+// The notice at document start; "load-frame", the first animation frame after the load event,
+// and "next-frame", the one after it, asked for the way vintrel's probe asks for them.
+constexpr std::string_view kNoticeScript =
+    "window.webkit.messageHandlers.probe.postMessage(0);"
+    "addEventListener('load', () => requestAnimationFrame(() => {"
+    "  window.webkit.messageHandlers.probe.postMessage('load-frame');"
+    "  requestAnimationFrame(() => window.webkit.messageHandlers.probe.postMessage('next-frame'));"
+    "}));";
 // Requests that start this long after the load has finished still count as the page load's.
 constexpr guint kRequestsGraceMs = 1000;
 
@@ -61,16 +70,11 @@ void print_requests_and_quit(Viewer& viewer) {
   g_application_quit(g_application_get_default());
 }
 
-void on_load(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+void on_load(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
   auto& viewer = *static_cast<Viewer*>(data);
   if (event != WEBKIT_LOAD_FINISHED || viewer.loaded) return;
   viewer.loaded = true;
   probe_line("load-finished");
-  // "load-frame": the first frame after the load, the soonest anything new can show.
-  constexpr std::string_view kFrame =
-      "requestAnimationFrame(() => window.webkit.messageHandlers.probe.postMessage('frame'));";
-  webkit_web_view_evaluate_javascript(view, kFrame.data(), static_cast<gssize>(kFrame.size()),
-                                      nullptr, nullptr, nullptr, nullptr, nullptr);
   if (viewer.list_requests) {
     g_timeout_add_once(
         kRequestsGraceMs, [](gpointer d) { print_requests_and_quit(*static_cast<Viewer*>(d)); },
@@ -81,7 +85,9 @@ void on_load(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
 void on_notice(WebKitUserContentManager*, JSCValue* value, gpointer data) {
   auto& viewer = *static_cast<Viewer*>(data);
   if (jsc_value_is_string(value)) {
-    probe_line("load-frame");
+    const auto text = base::adopt(jsc_value_to_string(value));
+    const std::string_view moment = text ? text.get() : "";
+    if (moment == "load-frame" || moment == "next-frame") probe_line(text.get());
     return;
   }
   if (viewer.noticed) return;
