@@ -46,7 +46,7 @@ struct State {
 std::uint64_t load_le(const char* p, std::size_t n) noexcept {
   std::uint64_t word = 0;
   if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(&word, p, n);
+    if (n != 0) std::memcpy(&word, p, n);  // an empty key's data may be null
     return word;
   }
   for (std::size_t i = 0; i < n; ++i) {
