@@ -7,7 +7,7 @@
 namespace shell {
 namespace {
 
-constexpr guint kSettleMs = 1000;
+constexpr guint kSettleMs = 2000;
 constexpr char kPendingKey[] = "vintrel-heap-trim";
 
 // The view's pending trim, removed with the view.
