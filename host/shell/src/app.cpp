@@ -13,6 +13,7 @@
 #include "owned.h"
 #include "page_origin.h"
 #include "shell/bridge.h"
+#include "shell/plugin.h"
 #include "window.h"
 
 namespace shell {
@@ -116,8 +117,8 @@ void on_activate(GApplication* app, gpointer data) {
 
   const std::string& id = rt->context.config.bundle.identifier;
   rt->data_dir = std::filesystem::path(g_get_user_data_dir()) / id;
-  const auto web_data = rt->data_dir / "webview";
-  const auto web_cache = std::filesystem::path(g_get_user_cache_dir()) / id / "webview";
+  const auto web_data = rt->data_dir / kWebViewDataFolder;
+  const auto web_cache = std::filesystem::path(g_get_user_cache_dir()) / id / kWebViewDataFolder;
   rt->session = adopt(webkit_network_session_new(web_data.c_str(), web_cache.c_str()));
   rt->web_context = adopt(webkit_web_context_new());
   register_page_origin(rt->web_context.get(), rt->context.assets);
