@@ -69,7 +69,7 @@ class Way {
       if (::mkdirat(folder(), name.c_str(), 0700) == 0) {
         if (first_made_ == 0) first_made_ = folders_.size();
       } else if (errno != EEXIST) {
-        fail("cannot create directory", file_, errno);
+        fail("cannot create directory", root_ / reached(), errno);
       }
       fd = Fd(::openat(folder(), name.c_str(), kFolderFlags));
     }
@@ -83,12 +83,17 @@ class Way {
   [[noreturn]] void refuse(const std::string& name, std::string_view what, int code) const {
     struct stat st {};
     if (::fstatat(folder(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
-      fs::path met;
-      for (std::size_t i = 0; i < folders_.size(); ++i) met /= parts_[i];
       throw StoreError("store path " + shell::json_string_literal(relative_.string()) +
-                       " is not allowed: " + met.string() + " is a symbolic link");
+                       " is not allowed: " + reached().string() + " is a symbolic link");
     }
     fail(what, file_, code);
+  }
+
+  // The name's parts down to the one after the deepest folder opened.
+  fs::path reached() const {
+    fs::path parts;
+    for (std::size_t i = 0; i < folders_.size(); ++i) parts /= parts_[i];
+    return parts;
   }
 
   // Removes the folders that this way made, deepest first, as far as they are still empty.
