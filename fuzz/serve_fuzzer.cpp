@@ -14,9 +14,9 @@
 #include "assets/content_type.h"
 #include "assets/resolve.h"
 #include "assets/serve.h"
+#include "base/log_text.h"
+#include "base/utf8.h"
 #include "support/check.h"
-#include "text/log_text.h"
-#include "text/utf8.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ constexpr std::array<std::string_view, 8> kTypes = {
 
 // Documents go out as UTF-8 text, so the Latin-1 one is answered with U+FFFD in it.
 std::string answered_bytes(const File& file) {
-  return file.key.ends_with(".html") ? text::to_valid_utf8(file.bytes) : std::string(file.bytes);
+  return file.key.ends_with(".html") ? base::to_valid_utf8(file.bytes) : std::string(file.bytes);
 }
 
 struct Fixture {
@@ -109,8 +109,8 @@ void check_answer(std::string_view url, const Fixture& fixture) {
 
   // At most the one line about the name's own key.
   const std::string name = assets::request_name(url, kOrigin);
-  check(text::is_valid_utf8(name), "the request name is not valid UTF-8");
-  const std::string shown = text::for_log(name);
+  check(base::is_valid_utf8(name), "the request name is not valid UTF-8");
+  const std::string shown = base::for_log(name);
   const std::string miss = "Asset `" + shown + "` not found; fallback to " + shown + ".html\n";
   const std::string line = diagnostics.str();
   check(line.empty() || line == miss, "unexpected diagnostics");
@@ -132,10 +132,10 @@ void check_lookup_and_typing(std::string_view bytes, const Fixture& fixture) {
 }
 
 void check_utf8(std::string_view bytes) {
-  const std::string valid = text::to_valid_utf8(bytes);
-  check(text::is_valid_utf8(valid), "to_valid_utf8 gave ill-formed UTF-8");
-  check(text::to_valid_utf8(valid) == valid, "to_valid_utf8 changed valid text");
-  check(!text::is_valid_utf8(bytes) || valid == bytes, "to_valid_utf8 changed valid input");
+  const std::string valid = base::to_valid_utf8(bytes);
+  check(base::is_valid_utf8(valid), "to_valid_utf8 gave ill-formed UTF-8");
+  check(base::to_valid_utf8(valid) == valid, "to_valid_utf8 changed valid text");
+  check(!base::is_valid_utf8(bytes) || valid == bytes, "to_valid_utf8 changed valid input");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include "ascii.h"
 #include "assets/decode.h"
-#include "text/log_text.h"
-#include "text/utf8.h"
+#include "base/log_text.h"
+#include "base/utf8.h"
 
 namespace assets {
 namespace {
@@ -65,7 +65,7 @@ std::string request_name(std::string_view url, std::string_view origin) {
 
   std::string decoded = percent_decode(path);
   // ASCII is valid UTF-8 as it is: only other text needs the (copying) replacement pass.
-  if (!is_ascii(decoded)) decoded = text::to_valid_utf8(decoded);
+  if (!is_ascii(decoded)) decoded = base::to_valid_utf8(decoded);
   if (decoded.empty()) return "index.html";
   decoded.erase(0, first_code_point(decoded));
   return decoded;
@@ -85,7 +85,7 @@ std::optional<Resolved> resolve(std::string_view name, const PerfectHashTable<As
   make_key(key, name, "");
   if (auto found = attempt()) return found;
   // The name comes from the page: escaped and cut short, so the line stays one readable line.
-  const std::string shown = text::for_log(name);
+  const std::string shown = base::for_log(name);
   diagnostics << "Asset `" << shown << "` not found; fallback to " << shown << ".html\n";
 
   for (const std::string_view suffix : {".html", "/index.html"}) {

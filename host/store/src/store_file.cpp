@@ -1,0 +1,35 @@
+#include "store_file.h"
+
+#include <string>
+
+#include "beneath.h"
+#include "bridge/json_text.h"
+
+namespace store {
+
+StoreFile read_store_file(const std::filesystem::path& root,
+                          const std::filesystem::path& relative) {
+  const std::optional<std::string> bytes = read_beneath(root, relative);
+  // A file cut to nothing (a full disk, a tool that truncated it) holds nothing either.
+  if (!bytes || bytes->empty()) return {};
+
+  const std::string file = (root / relative).string();
+  auto parsed = bridge::parse_json(*bytes);
+  if (!parsed) {
+    return {nlohmann::json::object(),
+            "store file " + file + " is not valid JSON: " + parsed.error().message};
+  }
+  if (!parsed->is_object()) {
+    return {nlohmann::json::object(), "store file " + file + " does not hold a JSON object"};
+  }
+  return {std::move(parsed).value(), {}};
+}
+
+void write_store_file(const std::filesystem::path& root, const std::filesystem::path& relative,
+                      const nlohmann::json& data, bool keep_old) {
+  const std::string text =
+      data.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  replace_beneath(root, relative, text, keep_old);
+}
+
+}  // namespace store
