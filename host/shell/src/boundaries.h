@@ -7,8 +7,10 @@
 namespace shell {
 
 // What the page may not do from the window: open windows, leave the application through the
-// context menu or a dropped file, or open developer tools. Dropped files are announced to
-// the page as the event "shell://file-drop" instead.
-void guard_web_view(GtkWidget* drop_area, WebKitWebView* view, Bridge* bridge);
+// context menu or a dropped file, or open developer tools (unless `developer_tools`: then the
+// context menu keeps "Inspect Element"). Dropped files are announced to the page as the event
+// "shell://file-drop" instead.
+void guard_web_view(GtkWidget* drop_area, WebKitWebView* view, Bridge* bridge,
+                    bool developer_tools);
 
 }  // namespace shell

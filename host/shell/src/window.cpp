@@ -5,6 +5,7 @@
 
 #include "boundaries.h"
 #include "close_guard.h"
+#include "inspector.h"
 #include "menu.h"
 #include "owned.h"
 #include "shell/bridge_script.h"
@@ -122,7 +123,9 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   gtk_widget_set_hexpand(view_widget, TRUE);
   gtk_box_append(GTK_BOX(box), view_widget);
   gtk_window_set_child(GTK_WINDOW(window), box);
-  guard_web_view(box, view, services.bridge);
+  guard_web_view(box, view, services.bridge, services.developer_tools);
+  refuse_gtk_inspector(GTK_WINDOW(window));
+  if (services.developer_tools) allow_inspector(GTK_WINDOW(window), view);
 
   // The configured size is the page's: the menu bar comes on top of it.
   int menubar_height = 0;
