@@ -8,7 +8,8 @@ packages=(
   libgtest-dev googletest
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xauth webkit2gtk-driver xdotool desktop-file-utils imagemagick fonts-dejavu-core procps)
+  packages+=(xvfb xauth weston webkit2gtk-driver xdotool desktop-file-utils imagemagick
+             fonts-dejavu-core procps)
 fi
 # libFuzzer and clang's sanitizer runtimes, for fuzz/run.sh only.
 if [[ "${1:-}" == "--fuzz" ]]; then
