@@ -9,19 +9,9 @@ import { promisify } from 'node:util';
 import { homeEnv, makeHome, whoamiRuns } from './lib/app.mjs';
 import { siteDir } from './lib/site.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
+import { pause, until } from './lib/wait.mjs';
 
 const run = promisify(execFile);
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function until(what, test, timeoutMs = 10000) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await test();
-    if (value) return value;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await pause(50);
-  }
-}
 
 // The exported site over http, where a development build expects Next's development server.
 async function serveSite() {
