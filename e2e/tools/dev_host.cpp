@@ -5,15 +5,16 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app_config.h"
+#include "app/app_config.h"
+#include "app/dispatch_command.h"
 #include "assets/embedded.h"
-#include "dispatch_command.h"
+#include "base/build_facts.h"
 #include "shell/app.h"
 #include "store/store_plugin.h"
 
 int main() {
   const char* url = std::getenv("VINTREL_DEV_URL");
-  const auto version = shell::Version::parse(vintrel::kVersion);
+  const auto version = bridge::Version::parse(base::kVersion);
   if (url == nullptr || !version) {
     std::fputs("dev host: VINTREL_DEV_URL is not set or the version does not parse\n", stderr);
     return 2;

@@ -2,7 +2,7 @@
 
 #include <webkit/webkit.h>
 
-#include "shell/bridge.h"
+#include "bridge/bridge.h"
 
 namespace shell {
 
@@ -10,7 +10,7 @@ namespace shell {
 // context menu or a dropped file, or open developer tools (unless `developer_tools`: then the
 // context menu keeps "Inspect Element"). Dropped files are announced to the page as the event
 // "shell://file-drop" instead.
-void guard_web_view(GtkWidget* drop_area, WebKitWebView* view, Bridge* bridge,
+void guard_web_view(GtkWidget* drop_area, WebKitWebView* view, bridge::Bridge* bridge,
                     bool developer_tools);
 
 }  // namespace shell

@@ -1,5 +1,7 @@
 #include "inspector.h"
 
+#include "base/signal.h"
+
 namespace shell {
 namespace {
 
@@ -26,7 +28,7 @@ gboolean refuse(GtkWindow* window, gboolean, gpointer) {
 
 void allow_inspector(GtkWindow* window, WebKitWebView* view) {
   webkit_settings_set_enable_developer_extras(webkit_web_view_get_settings(view), TRUE);
-  g_signal_connect(webkit_web_view_get_inspector(view), "attach", G_CALLBACK(on_attach), nullptr);
+  base::connect(webkit_web_view_get_inspector(view), "attach", on_attach, nullptr);
 
   // Like the menu's shortcuts, this one runs after the page has seen the key.
   GtkEventController* shortcuts = gtk_shortcut_controller_new();
@@ -39,7 +41,7 @@ void allow_inspector(GtkWindow* window, WebKitWebView* view) {
 }
 
 void refuse_gtk_inspector(GtkWindow* window) {
-  g_signal_connect(window, "enable-debugging", G_CALLBACK(refuse), nullptr);
+  base::connect(window, "enable-debugging", refuse, nullptr);
 }
 
 }  // namespace shell

@@ -5,7 +5,7 @@
 #include <gtk/gtk.h>
 #include <webkit/webkit.h>
 
-#include "shell/bridge.h"
+#include "bridge/bridge.h"
 #include "shell/config.h"
 
 namespace shell {
@@ -15,7 +15,7 @@ struct WindowServices {
   WebKitWebContext* context;
   WebKitNetworkSession* session;
   GMenuModel* menu;
-  Bridge* bridge;
+  bridge::Bridge* bridge;
   bool automation;            // the web view is driven by WebKitWebDriver
   bool developer_tools;       // a development build: the web view has its inspector
   std::string page_base;      // relative window addresses resolve against this origin
