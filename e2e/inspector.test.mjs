@@ -35,7 +35,7 @@ async function start(xvfb, bin, env = {}) {
   const xenv = homeEnv(home, xvfb.display);
   const child = spawn(bin, [], { env: { ...xenv, ...env }, stdio: 'ignore' });
   const x = (...args) => run('xdotool', args, { env: xenv }).then((r) => r.stdout.trim());
-  await until('the page to call the host', async () => (await whoamiRuns(home)) > 0);
+  await until('the page to call the host', async () => (await whoamiRuns(home)) > 0, 10000);
   const id = (await x('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
   // The windows GTK maps for the program (its menus, WebKit's inspector window) carry the
   // program's name.

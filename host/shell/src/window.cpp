@@ -128,7 +128,7 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   gtk_widget_set_hexpand(view_widget, TRUE);
   gtk_box_append(GTK_BOX(box), view_widget);
   gtk_window_set_child(GTK_WINDOW(window), box);
-  guard_web_view(box, view, services.bridge, services.developer_tools);
+  guard_web_view(box, view, services.bridge, services.page_base, services.developer_tools);
   refuse_gtk_inspector(GTK_WINDOW(window));
   if (services.developer_tools) allow_inspector(GTK_WINDOW(window), view);
 
