@@ -11,6 +11,7 @@
 
 #include "base/signal.h"
 #include "bridge/bridge.h"
+#include "bridge/plugin.h"
 #include "menu.h"
 #include "page_origin.h"
 #include "release.h"
@@ -55,6 +56,8 @@ constexpr bool kAutomation = false;
 #endif
 
 #ifdef VINTREL_DEV
+// Only a development build has developer tools.
+constexpr bool kDeveloperTools = true;
 // A development build shows the page from the development server; a release build has no
 // way to load its pages from the network.
 std::string page_base(GUri* dev) {
@@ -67,6 +70,7 @@ std::string start_address(const AppConfig& config) {
   return config.build.dev_url;
 }
 #else
+constexpr bool kDeveloperTools = false;
 std::string page_base(GUri*) {
   return std::string(kPageOrigin);
 }
@@ -136,8 +140,9 @@ void on_activate(GApplication* app, Runtime* rt) {
 
   const std::string& id = rt->context.config.bundle.identifier;
   rt->data_dir = std::filesystem::path(g_get_user_data_dir()) / id;
-  const auto web_data = rt->data_dir / "webview";
-  const auto web_cache = std::filesystem::path(g_get_user_cache_dir()) / id / "webview";
+  const auto web_data = rt->data_dir / bridge::kWebViewDataFolder;
+  const auto web_cache =
+      std::filesystem::path(g_get_user_cache_dir()) / id / bridge::kWebViewDataFolder;
   rt->session = adopt(webkit_network_session_new(web_data.c_str(), web_cache.c_str()));
   rt->web_context = adopt(webkit_web_context_new());
   register_page_origin(rt->web_context.get(), rt->context.assets,
@@ -147,14 +152,15 @@ void on_activate(GApplication* app, Runtime* rt) {
     base::connect(rt->web_context.get(), "automation-started", on_automation_started, rt);
   }
 
-  const WindowServices services{rt->web_context.get(),
-                                rt->session.get(),
-                                G_MENU_MODEL(rt->menu.get()),
-                                &rt->bridge,
-                                kAutomation,
-                                rt->base,
-                                start_address(rt->context.config),
-                                rt->page_scripts};
+  const WindowServices services{.context = rt->web_context.get(),
+                                .session = rt->session.get(),
+                                .menu = G_MENU_MODEL(rt->menu.get()),
+                                .bridge = &rt->bridge,
+                                .automation = kAutomation,
+                                .developer_tools = kDeveloperTools,
+                                .page_base = rt->base,
+                                .start_address = start_address(rt->context.config),
+                                .page_scripts = rt->page_scripts};
   for (const WindowConfig& window : rt->context.config.windows) {
     WebKitWebView* view = open_window(GTK_APPLICATION(app), window, services);
     if (rt->main_view == nullptr) rt->main_view = view;
