@@ -38,6 +38,7 @@ void check_window(const WindowConfig& w, std::size_t index, std::vector<Unsuppor
       .off(&W::center, "center", kPlacement)
       .off(&W::maximizable, "maximizable", kControls)
       .off(&W::minimizable, "minimizable", kControls)
+      .off(&W::focus, "focus", "GTK 4 cannot open a window without giving it the keyboard focus")
       .off(&W::always_on_top, "always_on_top", "GTK 4 cannot keep a window above the others")
       .off(&W::content_protected, "content_protected",
            "neither X11 nor Wayland lets a window refuse screen capture")
@@ -86,7 +87,7 @@ bool has_control_character(std::string_view text) {
 
 }  // namespace
 
-std::vector<UnsupportedSetting> unsupported_settings(const AppConfig& config) {
+std::vector<UnsupportedSetting> unsupported_settings(const AppConfig& config, CallPattern pattern) {
   std::vector<UnsupportedSetting> found;
   for (std::size_t i = 0; i < config.windows.size(); ++i) check_window(config.windows[i], i, found);
 
@@ -107,8 +108,9 @@ std::vector<UnsupportedSetting> unsupported_settings(const AppConfig& config) {
            "development pages come from the development server, which the shell does not serve")
       .off(&S::remote_domains, "remote_domains", "the shell lets no remote page call the host");
 
-  using C = AppConfig;
-  Check<C>(config, "", found).off(&C::pattern, "pattern", "the shell has no isolating frame");
+  if (config.pattern != CallPattern::Direct || pattern != CallPattern::Direct) {
+    found.push_back({"pattern", "the shell has no isolating frame"});
+  }
   check_allowlist(config.allowlist, found);
 
   using U = UpdaterConfig;
@@ -118,6 +120,7 @@ std::vector<UnsupportedSetting> unsupported_settings(const AppConfig& config) {
       .off(&U::dialog, "dialog", kNoUpdater)
       .off(&U::endpoints, "endpoints", kNoUpdater)
       .off(&U::pubkey, "pubkey", kNoUpdater);
+  using C = AppConfig;
   Check<C>(config, "", found)
       .off(&C::tray, "tray", "the shell has no tray item")
       .off(&C::macos_private_api, "macos_private_api", kMacOs);

@@ -35,6 +35,7 @@ TEST(UnsupportedSettings, EachIsNamedWhenSetAwayFromItsDefault) {
       {"windows[0].center", [](AppConfig& c) { c.windows[0].center = true; }},
       {"windows[0].maximizable", [](AppConfig& c) { c.windows[0].maximizable = false; }},
       {"windows[0].minimizable", [](AppConfig& c) { c.windows[0].minimizable = false; }},
+      {"windows[0].focus", [](AppConfig& c) { c.windows[0].focus = false; }},
       {"windows[0].always_on_top", [](AppConfig& c) { c.windows[0].always_on_top = true; }},
       {"windows[0].content_protected", [](AppConfig& c) { c.windows[0].content_protected = true; }},
       {"windows[0].skip_taskbar", [](AppConfig& c) { c.windows[0].skip_taskbar = true; }},

@@ -16,8 +16,9 @@ struct UnsupportedSetting {
 };
 
 // Every such setting of `config`, in the record's order; none for a configuration the shell
-// can run exactly as written.
-std::vector<UnsupportedSetting> unsupported_settings(const AppConfig& config);
+// can run exactly as written. The call pattern is also handed over on its own, as `pattern`.
+std::vector<UnsupportedSetting> unsupported_settings(const AppConfig& config,
+                                                     CallPattern pattern = CallPattern::Direct);
 
 // One line naming each setting with its reason, for the start's diagnostic.
 std::string describe(const std::vector<UnsupportedSetting>& settings);

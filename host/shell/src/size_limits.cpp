@@ -1,0 +1,58 @@
+#include "size_limits.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace shell {
+namespace {
+
+struct Limits {
+  GtkWindow* window;  // owns the limits
+  std::optional<int> min_width, min_height, max_width, max_height;
+};
+
+int clamped(int value, std::optional<int> min, std::optional<int> max) {
+  if (max) value = std::min(value, *max);
+  if (min) value = std::max(value, *min);
+  return value;
+}
+
+// Runs after GTK's own handler: its size stands unless it breaks a limit. GTK keeps the
+// window's current size as its default size.
+void on_compute_size(GdkToplevel*, GdkToplevelSize* size, gpointer data) {
+  const auto* limits = static_cast<const Limits*>(data);
+  int width = 0;
+  int height = 0;
+  gtk_window_get_default_size(limits->window, &width, &height);
+  if (width <= 0 || height <= 0) return;  // no size yet: GTK's natural one stands
+  const int w = clamped(width, limits->min_width, limits->max_width);
+  const int h = clamped(height, limits->min_height, limits->max_height);
+  if (w != width || h != height) gdk_toplevel_size_set_size(size, w, h);
+}
+
+void on_realize(GtkWidget* widget, gpointer data) {
+  GdkSurface* surface = gtk_native_get_surface(GTK_NATIVE(widget));
+  g_signal_connect_after(surface, "compute-size", G_CALLBACK(on_compute_size), data);
+}
+
+std::optional<int> pixels(std::optional<double> size, int extra = 0) {
+  if (!size) return std::nullopt;
+  return static_cast<int>(*size) + extra;
+}
+
+}  // namespace
+
+void limit_size(GtkWindow* window, const WindowConfig& config, int extra_height) {
+  if (!config.min_width && !config.min_height && !config.max_width && !config.max_height) return;
+  auto limits = std::make_unique<Limits>(Limits{window, pixels(config.min_width),
+                                                pixels(config.min_height, extra_height),
+                                                pixels(config.max_width),
+                                                pixels(config.max_height, extra_height)});
+  g_signal_connect_data(
+      window, "realize", G_CALLBACK(on_realize), limits.release(),
+      [](gpointer p, GClosure*) { std::unique_ptr<Limits>(static_cast<Limits*>(p)); },
+      G_CONNECT_AFTER);
+}
+
+}  // namespace shell

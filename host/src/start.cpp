@@ -1,0 +1,61 @@
+#include "start.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+#include <glib.h>
+
+#include "app_config.h"
+#include "assets/embedded.h"
+#include "dispatch_command.h"
+#include "shell/app.h"
+#include "shell/owned.h"
+#include "store/store_plugin.h"
+
+namespace {
+
+[[noreturn]] void fatal(std::string_view error,
+                        std::source_location where = std::source_location::current()) {
+  std::fprintf(stderr, "error while running the vintrel application: %.*s (at %s:%u:%u)\n",
+               static_cast<int>(error.size()), error.data(), where.file_name(), where.line(),
+               where.column());
+  std::exit(101);
+}
+
+shell::PackageInfo package_info() {
+  auto version = shell::Version::parse(vintrel::kVersion);
+  if (!version) fatal("the version text does not parse");
+  return {.name = "vintrel",
+          .version = *version,
+          .authors = "you",
+          .description = "A small desktop app that shows the weather of a saved city"};
+}
+
+shell::AppContext app_context(shell::AppConfig config) {
+  shell::AppContext context{.config = std::move(config),
+                            .assets = std::shared_ptr<const assets::Embedded>(
+                                std::shared_ptr<void>(), &assets::embedded()),
+                            .package = package_info(),
+                            .pattern = shell::CallPattern::Direct};
+  GError* raw_error = nullptr;
+  const auto dev =
+      shell::adopt(g_uri_parse(context.config.build.dev_url.c_str(), G_URI_FLAGS_NONE, &raw_error));
+  const auto error = shell::adopt(raw_error);
+  if (!dev) fatal(std::string("the development address does not parse: ") + error->message);
+  return context;
+}
+
+}  // namespace
+
+void vintrel::start(shell::AppConfig config) {
+  shell::Builder builder;
+  builder.plugin(std::make_unique<store::StorePlugin>());
+  builder.invoke_handler(vintrel::dispatch_command);
+  const shell::Error error =
+      std::move(builder).run(app_context(std::move(config)), [](shell::RunEvent) {});
+  fatal(error.message);
+}
