@@ -26,9 +26,7 @@ struct Directive {
   std::string_view name;
   std::string text;  // the whole directive, name and sources
 
-  std::string_view sources() const {
-    return trimmed(std::string_view(text).substr(name.size()));
-  }
+  std::string_view sources() const { return trimmed(std::string_view(text).substr(name.size())); }
 };
 
 std::vector<Directive> directives(std::string_view policy) {
@@ -62,7 +60,7 @@ std::string extended(std::string_view name, std::string_view sources, std::strin
 
 struct Target {
   HashKind kind;
-  std::string_view directive;  // falls back to default-src
+  std::string_view directive;          // falls back to default-src
   std::string_view element_directive;  // governs elements only, where the policy has it
 };
 

@@ -34,6 +34,7 @@ Response serve(std::string_view url, std::string_view origin, const PerfectHashT
   Response response;
   response.status = 200;
   response.body = std::move(found->plain);
+  response.key = found->asset->key;
   const std::string_view type = content_type(name, response.body);
   if (found->asset->key.ends_with(".html")) make_valid_utf8(response.body);
   // Built in place: an initializer list would copy every string once more.

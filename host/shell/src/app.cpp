@@ -14,6 +14,7 @@
 #include "menu.h"
 #include "page_origin.h"
 #include "release.h"
+#include "shell/unsupported_settings.h"
 #include "window.h"
 
 namespace shell {
@@ -68,6 +69,11 @@ std::string start_address(const AppConfig&) {
   return {};
 }
 #endif
+
+std::optional<DocumentPolicy> document_policy(const SecurityConfig& security) {
+  if (!security.csp) return std::nullopt;
+  return DocumentPolicy{*security.csp, !security.dangerous_disable_asset_csp_modification};
+}
 
 // Everything that lives from the start of the event loop to its end.
 struct Runtime {
@@ -125,15 +131,21 @@ void on_activate(GApplication* app, Runtime* rt) {
   const auto web_cache = std::filesystem::path(g_get_user_cache_dir()) / id / "webview";
   rt->session = adopt(webkit_network_session_new(web_data.c_str(), web_cache.c_str()));
   rt->web_context = adopt(webkit_web_context_new());
-  register_page_origin(rt->web_context.get(), rt->context.assets);
+  register_page_origin(rt->web_context.get(), rt->context.assets,
+                       document_policy(rt->context.config.security));
   if (kAutomation) {
     webkit_web_context_set_automation_allowed(rt->web_context.get(), TRUE);
     base::connect(rt->web_context.get(), "automation-started", on_automation_started, rt);
   }
 
-  const WindowServices services{
-      rt->web_context.get(), rt->session.get(), G_MENU_MODEL(rt->menu.get()),     &rt->bridge,
-      kAutomation,           rt->base,          start_address(rt->context.config)};
+  const WindowServices services{rt->web_context.get(),
+                                rt->session.get(),
+                                G_MENU_MODEL(rt->menu.get()),
+                                &rt->bridge,
+                                kAutomation,
+                                rt->context.config.security.freeze_prototype,
+                                rt->base,
+                                start_address(rt->context.config)};
   for (const WindowConfig& window : rt->context.config.windows) {
     WebKitWebView* view = open_window(GTK_APPLICATION(app), window, services);
     if (rt->main_view == nullptr) rt->main_view = view;
@@ -149,6 +161,10 @@ void on_activate(GApplication* app, Runtime* rt) {
 }  // namespace
 
 Error Builder::run(AppContext context, RunEventHandler on_event) && {
+  // What the shell cannot do is refused, not skipped: the application would not be what its
+  // configuration says.
+  const auto unsupported = unsupported_settings(context.config, context.pattern);
+  if (!unsupported.empty()) return Error{describe(unsupported)};
   // The development address is checked in every build; only a development build uses it.
   GError* raw_error = nullptr;
   const auto dev =

@@ -1,6 +1,6 @@
 #include "appearance.h"
 
-#include "owned.h"
+#include "release.h"
 
 namespace shell {
 
@@ -15,7 +15,8 @@ void make_transparent(GtkWindow* window, WebKitWebView* view) {
   webkit_web_view_set_background_color(view, &kClear);
   constexpr char kClass[] = "vintrel-transparent";
   const auto css = adopt(gtk_css_provider_new());
-  gtk_css_provider_load_from_data(css.get(), "window.vintrel-transparent { background: none; }", -1);
+  gtk_css_provider_load_from_data(css.get(), "window.vintrel-transparent { background: none; }",
+                                  -1);
   gtk_style_context_add_provider_for_display(gtk_widget_get_display(GTK_WIDGET(window)),
                                              GTK_STYLE_PROVIDER(css.get()),
                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);

@@ -98,12 +98,14 @@ gboolean on_drop(GtkDropTarget*, const GValue* value, double, double, bridge::Br
 
 }  // namespace
 
-void guard_web_view(GtkWidget* drop_area, WebKitWebView* view, bridge::Bridge* bridge) {
+void guard_web_view(GtkWidget* drop_area, WebKitWebView* view, bridge::Bridge* bridge,
+                    bool take_drops) {
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   base::connect(view, "decide-policy", on_decide_policy, nullptr);
   base::connect(view, "context-menu", on_context_menu, nullptr);
+  if (!take_drops) return;
 
   // Files dragged onto the window go to the shell before the web view sees them.
   GtkDropTarget* target = gtk_drop_target_new(GDK_TYPE_FILE_LIST, GDK_ACTION_COPY);

@@ -5,13 +5,17 @@
 #include <memory>
 #include <string>
 
+#include "assets/content_security_policy.h"
 #include "assets/serve.h"
 #include "release.h"
 
 namespace shell {
 namespace {
 
-using AssetsRef = std::shared_ptr<const assets::Embedded>;
+struct Origin {
+  std::shared_ptr<const assets::Embedded> assets;
+  std::optional<DocumentPolicy> policy;
+};
 
 // Hands the decoded body to GLib without copying it; GLib frees it when the stream is done.
 Owned<GBytes> take_body(assets::Buffer&& body) {
@@ -23,9 +27,18 @@ Owned<GBytes> take_body(assets::Buffer&& body) {
 }
 
 void answer_request(WebKitURISchemeRequest* request, gpointer user_data) {
-  const auto& assets = *static_cast<AssetsRef*>(user_data);
+  const Origin& origin = *static_cast<const Origin*>(user_data);
   const char* uri = webkit_uri_scheme_request_get_uri(request);
-  assets::Response response = assets::serve(uri ? uri : "", kPageOrigin, assets->table, std::cerr);
+  assets::Response response =
+      assets::serve(uri ? uri : "", kPageOrigin, origin.assets->table, std::cerr);
+  if (origin.policy && response.key.ends_with(".html")) {
+    const DocumentPolicy& csp = *origin.policy;
+    response.headers.emplace_back(
+        "Content-Security-Policy",
+        csp.with_hash_sources
+            ? assets::with_hash_sources(csp.policy, origin.assets->hash_sources(response.key))
+            : csp.policy);
+  }
 
   const auto size = static_cast<gint64>(response.body.size());
   auto body = take_body(std::move(response.body));
@@ -43,12 +56,12 @@ void answer_request(WebKitURISchemeRequest* request, gpointer user_data) {
 
 }  // namespace
 
-void register_page_origin(WebKitWebContext* context,
-                          std::shared_ptr<const assets::Embedded> assets) {
-  auto data = std::make_unique<AssetsRef>(std::move(assets));
+void register_page_origin(WebKitWebContext* context, std::shared_ptr<const assets::Embedded> assets,
+                          std::optional<DocumentPolicy> policy) {
+  auto data = std::make_unique<Origin>(std::move(assets), std::move(policy));
   webkit_web_context_register_uri_scheme(
       context, kPageScheme, answer_request, data.release(),
-      [](gpointer p) { std::unique_ptr<AssetsRef>(static_cast<AssetsRef*>(p)); });
+      [](gpointer p) { std::unique_ptr<Origin>(static_cast<Origin*>(p)); });
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, kPageScheme);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kPageScheme);

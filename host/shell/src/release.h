@@ -14,6 +14,8 @@ namespace base {
 template <>
 struct Release<GtkApplication> : UnrefObject {};
 template <>
+struct Release<GtkCssProvider> : UnrefObject {};
+template <>
 struct Release<GtkWindow> : UnrefObject {};
 template <>
 struct Release<WebKitNetworkSession> : UnrefObject {};

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "base/signal.h"
+
 namespace shell {
 namespace {
 
@@ -18,10 +20,9 @@ int clamped(int value, std::optional<int> min, std::optional<int> max) {
   return value;
 }
 
-// Runs after GTK's own handler: its size stands unless it breaks a limit. GTK keeps the
-// window's current size as its default size.
-void on_compute_size(GdkToplevel*, GdkToplevelSize* size, gpointer data) {
-  const auto* limits = static_cast<const Limits*>(data);
+// GTK's own size stands unless it breaks a limit. GTK keeps the window's current size as its
+// default size.
+void on_compute_size(GdkSurface*, GdkToplevelSize* size, Limits* limits) {
   int width = 0;
   int height = 0;
   gtk_window_get_default_size(limits->window, &width, &height);
@@ -31,9 +32,10 @@ void on_compute_size(GdkToplevel*, GdkToplevelSize* size, gpointer data) {
   if (w != width || h != height) gdk_toplevel_size_set_size(size, w, h);
 }
 
-void on_realize(GtkWidget* widget, gpointer data) {
-  GdkSurface* surface = gtk_native_get_surface(GTK_NATIVE(widget));
-  g_signal_connect_after(surface, "compute-size", G_CALLBACK(on_compute_size), data);
+// GtkWindow connects its own handler when it realizes, so this one comes after it.
+void on_realize(GtkWidget* widget, Limits* limits) {
+  base::connect(gtk_native_get_surface(GTK_NATIVE(widget)), "compute-size", on_compute_size,
+                limits);
 }
 
 std::optional<int> pixels(std::optional<double> size, int extra = 0) {
@@ -45,14 +47,13 @@ std::optional<int> pixels(std::optional<double> size, int extra = 0) {
 
 void limit_size(GtkWindow* window, const WindowConfig& config, int extra_height) {
   if (!config.min_width && !config.min_height && !config.max_width && !config.max_height) return;
-  auto limits = std::make_unique<Limits>(Limits{window, pixels(config.min_width),
-                                                pixels(config.min_height, extra_height),
-                                                pixels(config.max_width),
-                                                pixels(config.max_height, extra_height)});
-  g_signal_connect_data(
-      window, "realize", G_CALLBACK(on_realize), limits.release(),
-      [](gpointer p, GClosure*) { std::unique_ptr<Limits>(static_cast<Limits*>(p)); },
-      G_CONNECT_AFTER);
+  auto limits = std::make_unique<Limits>(
+      Limits{window, pixels(config.min_width), pixels(config.min_height, extra_height),
+             pixels(config.max_width), pixels(config.max_height, extra_height)});
+  base::connect(GTK_WIDGET(window), "realize", on_realize, limits.get());
+  // The window owns them; its surface, and with it the handler, goes first.
+  g_object_set_data_full(G_OBJECT(window), "vintrel-size-limits", limits.release(),
+                         [](gpointer p) { std::unique_ptr<Limits>(static_cast<Limits*>(p)); });
 }
 
 }  // namespace shell

@@ -6,7 +6,8 @@ namespace shell {
 namespace {
 
 constexpr std::string_view kPlacement = "GTK 4 leaves the placement of windows to the system";
-constexpr std::string_view kControls = "GTK 4 cannot disable a window's maximise or minimise control";
+constexpr std::string_view kControls =
+    "GTK 4 cannot disable a window's maximise or minimise control";
 constexpr std::string_view kMacOs = "a macOS setting";
 constexpr std::string_view kNoFunction = "the shell has no such built-in function";
 
@@ -30,7 +31,8 @@ class Check {
   std::vector<UnsupportedSetting>& found_;
 };
 
-void check_window(const WindowConfig& w, std::size_t index, std::vector<UnsupportedSetting>& found) {
+void check_window(const WindowConfig& w, std::size_t index,
+                  std::vector<UnsupportedSetting>& found) {
   using W = WindowConfig;
   Check<W>(w, "windows[" + std::to_string(index) + "].", found)
       .off(&W::x, "x", kPlacement)
@@ -51,8 +53,8 @@ void check_window(const WindowConfig& w, std::size_t index, std::vector<Unsuppor
            "a setting of the Windows web view");
 }
 
-void check_allowlist(const AllowList& a, std::vector<UnsupportedSetting>& found) {
-  using A = AllowList;
+void check_allowlist(const bridge::AllowList& a, std::vector<UnsupportedSetting>& found) {
+  using A = bridge::AllowList;
   // The notification switch would allow showing notifications, which the shell cannot; the
   // permission queries need no switch.
   Check<A>(a, "allowlist.", found)

@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "appearance.h"
 #include "base/signal.h"
 #include "boundaries.h"
 #include "bridge/bridge_script.h"
 #include "close_guard.h"
 #include "menu.h"
 #include "release.h"
+#include "size_limits.h"
 
 namespace shell {
 namespace {
@@ -48,10 +50,9 @@ void on_message(WebKitUserContentManager*, JSCValue* value, ViewState* state) {
                             sink_for(state->view));
 }
 
-void add_top_frame_script(WebKitUserContentManager* manager, std::string_view source,
-                          const char* world) {
+void add_script(WebKitUserContentManager* manager, std::string_view source, const char* world,
+                WebKitUserContentInjectedFrames frames = WEBKIT_USER_CONTENT_INJECT_TOP_FRAME) {
   const std::string text(source);
-  constexpr auto frames = WEBKIT_USER_CONTENT_INJECT_TOP_FRAME;
   constexpr auto time = WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START;
   auto script = Owned<WebKitUserScript>(
       world ? webkit_user_script_new_for_world(text.c_str(), frames, time, world, nullptr, nullptr)
@@ -61,11 +62,16 @@ void add_top_frame_script(WebKitUserContentManager* manager, std::string_view so
 
 // The message channel lives in the shell's own script world of the top document only, so
 // neither frames of other origins nor the page's scripts can post to it directly; the page
-// reaches it through `__SHELL_IPC__`.
-Owned<WebKitUserContentManager> content_manager(ViewState* state) {
+// reaches it through `__SHELL_IPC__`. A frozen prototype is frozen in every frame, after the
+// bridge script has set itself up and before any script of the page runs.
+Owned<WebKitUserContentManager> content_manager(ViewState* state, bool freeze_prototype) {
   auto manager = adopt(webkit_user_content_manager_new());
-  add_top_frame_script(manager.get(), bridge::bridge_channel_script(), bridge::kBridgeWorld);
-  add_top_frame_script(manager.get(), bridge::bridge_script(), nullptr);
+  add_script(manager.get(), bridge::bridge_channel_script(), bridge::kBridgeWorld);
+  add_script(manager.get(), bridge::bridge_script(), nullptr);
+  if (freeze_prototype) {
+    add_script(manager.get(), "Object.freeze(Object.prototype);", nullptr,
+               WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES);
+  }
   webkit_user_content_manager_register_script_message_handler(manager.get(), "ipc",
                                                               bridge::kBridgeWorld);
   base::connect(manager.get(), "script-message-received::ipc", on_message, state);
@@ -79,10 +85,6 @@ void apply_window_settings(GtkWindow* window, const WindowConfig& config) {
   gtk_window_set_deletable(window, config.closable);
   if (config.maximized) gtk_window_maximize(window);
   if (config.fullscreen) gtk_window_fullscreen(window);
-  if (config.min_width || config.min_height) {
-    gtk_widget_set_size_request(GTK_WIDGET(window), static_cast<int>(config.min_width.value_or(-1)),
-                                static_cast<int>(config.min_height.value_or(-1)));
-  }
 }
 
 }  // namespace
@@ -93,7 +95,7 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   state->label = config.label;
   state->bridge = services.bridge;
 
-  auto manager = content_manager(state.get());
+  auto manager = content_manager(state.get(), services.freeze_prototype);
   GtkWidget* view_widget = GTK_WIDGET(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", services.context, "network-session",
                    services.session, "user-content-manager", manager.get(),
@@ -108,20 +110,27 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
       G_OBJECT(manager.get()), "vintrel-view-state", state.release(),
       [](gpointer p) { std::unique_ptr<ViewState>(static_cast<ViewState*>(p)); });
 
+  apply_theme(config.theme);
   GtkWidget* window = gtk_application_window_new(app);
   close_after_page(GTK_WINDOW(window), view_ref);
   gtk_application_window_set_show_menubar(GTK_APPLICATION_WINDOW(window), FALSE);
   apply_window_settings(GTK_WINDOW(window), config);
   install_window_actions(GTK_APPLICATION_WINDOW(window), view);
+  if (config.transparent) make_transparent(GTK_WINDOW(window), view);
 
   GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
   GtkWidget* menubar = gtk_popover_menu_bar_new_from_model(services.menu);
   gtk_box_append(GTK_BOX(box), menubar);
   gtk_widget_set_vexpand(view_widget, TRUE);
   gtk_widget_set_hexpand(view_widget, TRUE);
+  // The minimum size, like the size, is the page's.
+  if (config.min_width || config.min_height) {
+    gtk_widget_set_size_request(view_widget, static_cast<int>(config.min_width.value_or(-1)),
+                                static_cast<int>(config.min_height.value_or(-1)));
+  }
   gtk_box_append(GTK_BOX(box), view_widget);
   gtk_window_set_child(GTK_WINDOW(window), box);
-  guard_web_view(box, view, services.bridge);
+  guard_web_view(box, view, services.bridge, config.file_drop_enabled);
 
   // The configured size is the page's: the menu bar comes on top of it.
   int menubar_height = 0;
@@ -129,6 +138,7 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
                      nullptr);
   gtk_window_set_default_size(GTK_WINDOW(window), static_cast<int>(config.width),
                               static_cast<int>(config.height) + menubar_height);
+  limit_size(GTK_WINDOW(window), config, menubar_height);
 
   const std::string address = services.start_address.empty()
                                   ? page_address(services.page_base, config.url)
@@ -136,7 +146,7 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   webkit_web_view_load_uri(view, address.c_str());
   if (config.visible) {
     gtk_window_present(GTK_WINDOW(window));
-    if (config.focus) gtk_widget_grab_focus(view_widget);
+    gtk_widget_grab_focus(view_widget);
   }
   return view;
 }

@@ -13,9 +13,9 @@ char lower(char c) {
 
 // The position of `needle` (lower case) in `text` from `from` on, letters compared without case.
 std::size_t find_folded(std::string_view text, std::string_view needle, std::size_t from) {
-  const auto found = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
-                                 needle.begin(), needle.end(),
-                                 [](char a, char b) { return lower(a) == b; });
+  const auto found =
+      std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), needle.begin(),
+                  needle.end(), [](char a, char b) { return lower(a) == b; });
   return found == text.end() ? std::string_view::npos
                              : static_cast<std::size_t>(found - text.begin());
 }
@@ -73,8 +73,8 @@ std::vector<std::string> inline_scripts(std::string_view html) {
   while ((pos = find_folded(html, "<script", pos)) != std::string_view::npos) {
     pos += 7;
     // "<scripts>" or "<script-x>" is another element.
-    if (pos < html.size() && kSpace.find(html[pos]) == std::string_view::npos &&
-        html[pos] != '>' && html[pos] != '/') {
+    if (pos < html.size() && kSpace.find(html[pos]) == std::string_view::npos && html[pos] != '>' &&
+        html[pos] != '/') {
       continue;
     }
     bool has_src = false;

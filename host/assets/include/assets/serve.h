@@ -17,6 +17,7 @@ struct Response {
   int status = 404;
   std::vector<std::pair<std::string, std::string>> headers;  // in sending order
   Buffer body;                                               // owned by the answer
+  std::string_view key;  // of the asset that answered; empty when none did
 };
 
 // Answers one request URL of the page origin from the table: resolution with its fallbacks,
