@@ -1,4 +1,4 @@
-#include "start.h"
+#include "app/start.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,13 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include <glib.h>
-
-#include "app_config.h"
+#include "app/dispatch_command.h"
 #include "assets/embedded.h"
-#include "dispatch_command.h"
+#include "base/build_facts.h"
 #include "shell/app.h"
-#include "shell/owned.h"
 #include "store/store_plugin.h"
 
 namespace {
@@ -26,8 +23,8 @@ namespace {
   std::exit(101);
 }
 
-shell::PackageInfo package_info() {
-  auto version = shell::Version::parse(vintrel::kVersion);
+bridge::PackageInfo package_info() {
+  auto version = bridge::Version::parse(base::kVersion);
   if (!version) fatal("the version text does not parse");
   return {.name = "vintrel",
           .version = *version,
@@ -41,21 +38,16 @@ shell::AppContext app_context(shell::AppConfig config) {
                                 std::shared_ptr<void>(), &assets::embedded()),
                             .package = package_info(),
                             .pattern = shell::CallPattern::Direct};
-  GError* raw_error = nullptr;
-  const auto dev =
-      shell::adopt(g_uri_parse(context.config.build.dev_url.c_str(), G_URI_FLAGS_NONE, &raw_error));
-  const auto error = shell::adopt(raw_error);
-  if (!dev) fatal(std::string("the development address does not parse: ") + error->message);
   return context;
 }
 
 }  // namespace
 
-void vintrel::start(shell::AppConfig config) {
+void vintrel::start(shell::AppConfig config, shell::RunEventHandler on_event) {
   shell::Builder builder;
   builder.plugin(std::make_unique<store::StorePlugin>());
   builder.invoke_handler(vintrel::dispatch_command);
   const shell::Error error =
-      std::move(builder).run(app_context(std::move(config)), [](shell::RunEvent) {});
+      std::move(builder).run(app_context(std::move(config)), std::move(on_event));
   fatal(error.message);
 }

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app_config.h"
-#include "start.h"
+#include "app/app_config.h"
+#include "app/start.h"
 
 namespace {
 
