@@ -50,9 +50,10 @@ void on_message(WebKitUserContentManager*, JSCValue* value, ViewState* state) {
                             sink_for(state->view));
 }
 
-void add_script(WebKitUserContentManager* manager, std::string_view source, const char* world,
-                WebKitUserContentInjectedFrames frames = WEBKIT_USER_CONTENT_INJECT_TOP_FRAME) {
+void add_top_frame_script(WebKitUserContentManager* manager, std::string_view source,
+                          const char* world) {
   const std::string text(source);
+  constexpr auto frames = WEBKIT_USER_CONTENT_INJECT_TOP_FRAME;
   constexpr auto time = WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START;
   auto script = Owned<WebKitUserScript>(
       world ? webkit_user_script_new_for_world(text.c_str(), frames, time, world, nullptr, nullptr)
@@ -62,15 +63,14 @@ void add_script(WebKitUserContentManager* manager, std::string_view source, cons
 
 // The message channel lives in the shell's own script world of the top document only, so
 // neither frames of other origins nor the page's scripts can post to it directly; the page
-// reaches it through `__SHELL_IPC__`. A frozen prototype is frozen in every frame, after the
+// reaches it through `__SHELL_IPC__`. A frozen prototype is the top document's, frozen after the
 // bridge script has set itself up and before any script of the page runs.
 Owned<WebKitUserContentManager> content_manager(ViewState* state, bool freeze_prototype) {
   auto manager = adopt(webkit_user_content_manager_new());
-  add_script(manager.get(), bridge::bridge_channel_script(), bridge::kBridgeWorld);
-  add_script(manager.get(), bridge::bridge_script(), nullptr);
+  add_top_frame_script(manager.get(), bridge::bridge_channel_script(), bridge::kBridgeWorld);
+  add_top_frame_script(manager.get(), bridge::bridge_script(), nullptr);
   if (freeze_prototype) {
-    add_script(manager.get(), "Object.freeze(Object.prototype);", nullptr,
-               WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES);
+    add_top_frame_script(manager.get(), "Object.freeze(Object.prototype);", nullptr);
   }
   webkit_user_content_manager_register_script_message_handler(manager.get(), "ipc",
                                                               bridge::kBridgeWorld);
