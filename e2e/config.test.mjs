@@ -11,14 +11,13 @@ import { settled } from './lib/calls.mjs';
 import { dragFiles, listenForDrops } from './lib/drop.mjs';
 import { screenGrab } from './lib/look.mjs';
 import { siteDir, siteFiles } from './lib/site.mjs';
+import { pause } from './lib/wait.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
 
 // Each case is a configuration of the test build's config host (host/app/tests/config_host.cpp):
 // the application's own with the one change the case is named for.
 const withCase = (name, fn, options = {}) =>
   withApp({ whoami: 'ana', ...options, bin: configHost(), args: [name] }, fn);
-
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function windowId(app) {
   const found = await app.xdotool('search', '--onlyvisible', '--name', '^Quorvex Vintrel$')

@@ -8,19 +8,9 @@ import { launch, ORIGIN } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
 import { dragFiles, listenForDrops } from './lib/drop.mjs';
 import { keepArtifact, pointerTo, pointerToElement, screenGrab } from './lib/look.mjs';
+import { pause, until } from './lib/wait.mjs';
 
 const PAGE = `${ORIGIN}/index.html`;
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function until(what, test, timeoutMs = 5000) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await test();
-    if (value) return value;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await pause(50);
-  }
-}
 
 // The popup window GTK maps for a menu of the app (a window of the app's own name), if one is
 // shown; `within` ms are given for it to appear.

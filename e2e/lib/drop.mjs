@@ -2,9 +2,9 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 
 import { call } from './calls.mjs';
+import { pause } from './wait.mjs';
 
 const HANDLER = 4711;
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The page listens for the shell's drop event the way a page of the app would, and keeps what
 // arrives in window.drops.

@@ -3,34 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "base/signal.h"
+#include "navigation_guard.h"
+#include "page_origin.h"
 #include "release.h"
 
 namespace shell {
 namespace {
-
-gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
-                          WebKitPolicyDecisionType type, gpointer) {
-  // The application has one window: a page's request for another opens nothing.
-  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-    webkit_policy_decision_ignore(decision);
-    return TRUE;
-  }
-  // Local files are never shown in the window, whether dropped or linked.
-  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
-    auto* action = webkit_navigation_policy_decision_get_navigation_action(
-        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    if (uri != nullptr && g_str_has_prefix(uri, "file:")) {
-      webkit_policy_decision_ignore(decision);
-      return TRUE;
-    }
-  }
-  return FALSE;
-}
 
 // Context menu entries that stay inside the page: editing, spelling, copying.
 constexpr std::array kKeptActions{
@@ -99,11 +84,13 @@ gboolean on_drop(GtkDropTarget*, const GValue* value, double, double, bridge::Br
 }  // namespace
 
 void guard_web_view(GtkWidget* drop_area, WebKitWebView* view, bridge::Bridge* bridge,
-                    bool take_drops) {
+                    std::string_view page_base, bool take_drops) {
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
-  base::connect(view, "decide-policy", on_decide_policy, nullptr);
+  std::vector<std::string> origins{std::string(kPageOrigin)};
+  if (page_base != kPageOrigin) origins.emplace_back(page_base);
+  guard_navigation(view, rules::NavigationPolicy(std::move(origins)));
   base::connect(view, "context-menu", on_context_menu, nullptr);
   if (!take_drops) return;
 

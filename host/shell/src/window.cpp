@@ -130,7 +130,7 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   }
   gtk_box_append(GTK_BOX(box), view_widget);
   gtk_window_set_child(GTK_WINDOW(window), box);
-  guard_web_view(box, view, services.bridge, config.file_drop_enabled);
+  guard_web_view(box, view, services.bridge, services.page_base, config.file_drop_enabled);
 
   // The configured size is the page's: the menu bar comes on top of it.
   int menubar_height = 0;
