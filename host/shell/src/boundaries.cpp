@@ -38,17 +38,19 @@ constexpr std::array kKeptActions{
     WEBKIT_CONTEXT_MENU_ACTION_COPY_IMAGE_URL_TO_CLIPBOARD,
 };
 
-bool kept(WebKitContextMenuItem* item) {
+bool kept(WebKitContextMenuItem* item, bool developer_tools) {
   if (webkit_context_menu_item_is_separator(item)) return true;
   const auto action = webkit_context_menu_item_get_stock_action(item);
+  if (action == WEBKIT_CONTEXT_MENU_ACTION_INSPECT_ELEMENT) return developer_tools;
   return std::find(kKeptActions.begin(), kKeptActions.end(), action) != kKeptActions.end();
 }
 
-gboolean on_context_menu(WebKitWebView*, WebKitContextMenu* menu, WebKitHitTestResult*, gpointer) {
+gboolean on_context_menu(WebKitWebView*, WebKitContextMenu* menu, WebKitHitTestResult*,
+                         gpointer developer_tools) {
   // Walk from the end so removing an item does not move the ones still to be looked at.
   for (guint i = webkit_context_menu_get_n_items(menu); i-- > 0;) {
     WebKitContextMenuItem* item = webkit_context_menu_get_item_at_position(menu, i);
-    if (!kept(item)) webkit_context_menu_remove(menu, item);
+    if (!kept(item, GPOINTER_TO_INT(developer_tools))) webkit_context_menu_remove(menu, item);
   }
   // No separator at either end or twice in a row.
   bool previous_separator = true;
@@ -84,14 +86,14 @@ gboolean on_drop(GtkDropTarget*, const GValue* value, double, double, bridge::Br
 }  // namespace
 
 void guard_web_view(GtkWidget* drop_area, WebKitWebView* view, bridge::Bridge* bridge,
-                    std::string_view page_base, bool take_drops) {
+                    std::string_view page_base, bool developer_tools, bool take_drops) {
   WebKitSettings* settings = webkit_web_view_get_settings(view);
-  webkit_settings_set_enable_developer_extras(settings, FALSE);
+  webkit_settings_set_enable_developer_extras(settings, developer_tools);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   std::vector<std::string> origins{std::string(kPageOrigin)};
   if (page_base != kPageOrigin) origins.emplace_back(page_base);
   guard_navigation(view, rules::NavigationPolicy(std::move(origins)));
-  base::connect(view, "context-menu", on_context_menu, nullptr);
+  base::connect(view, "context-menu", on_context_menu, GINT_TO_POINTER(developer_tools));
   if (!take_drops) return;
 
   // Files dragged onto the window go to the shell before the web view sees them.

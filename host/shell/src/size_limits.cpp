@@ -50,7 +50,9 @@ void limit_size(GtkWindow* window, const WindowConfig& config, int extra_height)
   auto limits = std::make_unique<Limits>(
       Limits{window, pixels(config.min_width), pixels(config.min_height, extra_height),
              pixels(config.max_width), pixels(config.max_height, extra_height)});
+  // The window may be realized already; a later realization makes a new surface.
   base::connect(GTK_WIDGET(window), "realize", on_realize, limits.get());
+  if (gtk_widget_get_realized(GTK_WIDGET(window))) on_realize(GTK_WIDGET(window), limits.get());
   // The window owns them; its surface, and with it the handler, goes first.
   g_object_set_data_full(G_OBJECT(window), "vintrel-size-limits", limits.release(),
                          [](gpointer p) { std::unique_ptr<Limits>(static_cast<Limits*>(p)); });
