@@ -8,11 +8,11 @@ import { describe, it } from 'node:test';
 
 import { configHost, homeEnv, makeHome, ORIGIN, withApp } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
+import { needsX, onWayland, startDisplay } from './lib/display.mjs';
 import { dragFiles, listenForDrops } from './lib/drop.mjs';
 import { screenGrab } from './lib/look.mjs';
 import { siteDir, siteFiles } from './lib/site.mjs';
-import { pause } from './lib/wait.mjs';
-import { startXvfb } from './lib/xvfb.mjs';
+import { pause, until } from './lib/wait.mjs';
 
 // Each case is a configuration of the test build's config host (host/app/tests/config_host.cpp):
 // the application's own with the one change the case is named for.
@@ -23,10 +23,6 @@ async function windowId(app) {
   const found = await app.xdotool('search', '--onlyvisible', '--name', '^Quorvex Vintrel$')
     .catch(() => '');
   return found.split('\n')[0];
-}
-
-async function resize(app, width, height) {
-  await app.xdotool('windowsize', await windowId(app), String(width), String(height));
 }
 
 async function windowSize(app) {
@@ -58,22 +54,26 @@ describe('window and page settings the shell honours, seen in the window', () =>
   it('limits: the page keeps between its minimum and maximum size however the window is resized', () =>
     withCase('limits', async (app) => {
       assert.deepEqual(await viewport(app), [800, 600]);
-      const menuBar = (await windowSize(app))[1] - 600;
-      await resize(app, 2000, 1500);
+      const chrome = (await app.session.windowRect()).height - 600;  // menu bar, title bar
+      const resize = (width, height) => app.session.setWindowRect({ width, height });
+      await resize(2000, 1500);
       await app.session.waitFor('innerWidth === 900 && innerHeight === 700');
-      await pause(300);  // and the window does not grow again afterwards
-      assert.deepEqual(await windowSize(app), [900, 700 + menuBar]);
-      assert.deepEqual(await viewport(app), [900, 700]);
-      await resize(app, 100, 100);
+      await resize(100, 100);
       await app.session.waitFor('innerWidth === 500 && innerHeight === 400');
-      await resize(app, 850, 650 + menuBar);
+      await resize(850, 650 + chrome);
       await app.session.waitFor('innerWidth === 850 && innerHeight === 650');
+      if (onWayland) return;
+      // The X server itself resizes the window, as a window manager would: it snaps back.
+      await app.xdotool('windowsize', await windowId(app), '2000', '1500');
+      await app.session.waitFor('innerWidth === 900 && innerHeight === 700');
+      await pause(300);  // and does not grow again afterwards
+      assert.deepEqual(await windowSize(app), [900, 700 + chrome]);
     }));
 
   it('theme dark: the menu bar and the page are dark on a light desktop', () =>
     withCase('dark', async (app) => {
       assert.equal(await prefersDark(app), true);
-      assert.ok(await menuBarGrey(app) < 100);
+      if (!onWayland) assert.ok(await menuBarGrey(app) < 100);
     }));
 
   it('theme light: the menu bar and the page are light on a dark desktop', async () => {
@@ -83,23 +83,25 @@ describe('window and page settings the shell honours, seen in the window', () =>
       await withCase('default', async (app) => assert.equal(await prefersDark(app), true), { home });
       await withCase('light', async (app) => {
         assert.equal(await prefersDark(app), false);
-        assert.ok(await menuBarGrey(app) > 150);
+        if (!onWayland) assert.ok(await menuBarGrey(app) > 150);
       }, { home });
     } finally {
       await rm(home.root, { recursive: true, force: true });
     }
   });
 
-  it('transparent: where the page paints nothing, neither the view nor the window does', () =>
+  it('transparent: where the page paints nothing, neither the view nor the window does', { skip: needsX }, () =>
     withCase('transparent', async (app) => {
       await app.session.execute(`const style = document.createElement('style');
         style.textContent = '* { background: transparent !important; }';
         document.head.append(style);`);
-      await app.session.execute('return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))');
       // No compositor runs under Xvfb: a pixel nothing paints shows black, where an opaque
-      // view would paint white.
-      const { grey } = await screenGrab(app, { x: 700, y: 500, width: 4, height: 4 });
-      assert.deepEqual([...grey], new Array(16).fill(0));
+      // view would paint white. The window shows the page's new frame a moment later.
+      const black = async () => {
+        const { grey } = await screenGrab(app, { x: 700, y: 500, width: 4, height: 4 });
+        return grey.every((v) => v === 0);
+      };
+      assert.ok(await until('the page to be transparent', black));
     }));
 
   it('freeze_prototype: Object.prototype is frozen before the page runs, and the page works', () =>
@@ -114,7 +116,7 @@ describe('window and page settings the shell honours, seen in the window', () =>
     }));
 
   // With the shell's drop target, the web view never sees a drop (see drop.test.mjs).
-  it('file_drop_enabled off: a dropped file goes to the web view, not to the shell, and the page stays', () =>
+  it('file_drop_enabled off: a dropped file goes to the web view, not to the shell, and the page stays', { skip: needsX }, () =>
     withCase('no-file-drop', async (app) => {
       const dir = await mkdtemp(path.join(tmpdir(), 'vintrel-drop-'));
       try {
@@ -143,7 +145,7 @@ describe('window and page settings the shell honours, seen in the window', () =>
       assert.equal(await app.session.execute('return navigator.userAgent'), 'VintrelProbe/1.0');
     }));
 
-  it('visible off: the window is never shown, though its page loads', () =>
+  it('visible off: the window is never shown, though its page loads', { skip: needsX }, () =>
     withCase('hidden', async (app) => {
       assert.equal(await app.session.execute('return document.readyState'), 'complete');
       await pause(300);
@@ -206,15 +208,15 @@ describe('a content security policy', () => {
 
 // Runs the config host with a case that it must refuse; resolves with its status and output.
 async function refusedStart(name) {
-  const xvfb = await startXvfb();
+  const server = await startDisplay();
   const home = await makeHome();
   try {
     return await new Promise((resolve) => {
-      execFile(configHost(), [name], { env: homeEnv(home, xvfb.display), timeout: 20000 },
+      execFile(configHost(), [name], { env: { ...homeEnv(home), ...server.env }, timeout: 20000 },
         (error, stdout, stderr) => resolve({ status: error ? error.code : 0, stdout, stderr }));
     });
   } finally {
-    await xvfb.stop();
+    await server.stop();
     await rm(home.root, { recursive: true, force: true });
   }
 }

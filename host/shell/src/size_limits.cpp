@@ -21,18 +21,30 @@ int clamped(int value, std::optional<int> min, std::optional<int> max) {
 }
 
 // GTK's own size stands unless it breaks a limit. GTK keeps the window's current size as its
-// default size.
-void on_compute_size(GdkSurface*, GdkToplevelSize* size, Limits* limits) {
+// default size and works the surface's size out from it (with the shadow it draws around its own
+// title bar, on Wayland), so the limited size becomes the default size and GTK works the size out
+// once more.
+void on_compute_size(GdkSurface*, GdkToplevelSize*, Limits* limits) {
   int width = 0;
   int height = 0;
   gtk_window_get_default_size(limits->window, &width, &height);
   if (width <= 0 || height <= 0) return;  // no size yet: GTK's natural one stands
   const int w = clamped(width, limits->min_width, limits->max_width);
   const int h = clamped(height, limits->min_height, limits->max_height);
-  if (w != width || h != height) gdk_toplevel_size_set_size(size, w, h);
+  if (w == width && h == height) return;
+  gtk_window_set_default_size(limits->window, w, h);
+  // A size asked for while GTK works out this one would wait for the next change; ask once this
+  // one is done. The window is kept until then.
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT_IDLE,
+      [](gpointer window) {
+        gtk_widget_queue_resize(GTK_WIDGET(window));
+        return G_SOURCE_REMOVE;
+      },
+      g_object_ref(limits->window), g_object_unref);
 }
 
-// GtkWindow connects its own handler when it realizes, so this one comes after it.
+// Each realization makes a new surface.
 void on_realize(GtkWidget* widget, Limits* limits) {
   base::connect(gtk_native_get_surface(GTK_NATIVE(widget)), "compute-size", on_compute_size,
                 limits);
