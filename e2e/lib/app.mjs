@@ -113,6 +113,18 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, bin = b
       const { stdout } = await run('xdotool', args, { env: { ...process.env, DISPLAY: server.display } });
       return stdout.trim();
     },
+    // Quits as a person would, with Ctrl+Q in the window, and resolves once the app's process
+    // (the driver's child) has ended.
+    async quit() {
+      const id = (await this.xdotool('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
+      await this.xdotool('windowfocus', '--sync', id);
+      await this.xdotool('key', 'ctrl+q');
+      const deadline = Date.now() + 10000;
+      while (await run('pgrep', ['-P', String(driver.pid)]).then(() => true, () => false)) {
+        if (Date.now() > deadline) throw new Error('the app did not end after Ctrl+Q');
+        await new Promise((r) => setTimeout(r, 50));
+      }
+    },
     async close({ keepHome = false } = {}) {
       await session.close().catch(() => {});
       driver.kill('SIGTERM');

@@ -11,6 +11,7 @@
 
 #include "base/signal.h"
 #include "bridge/bridge.h"
+#include "bridge/plugin.h"
 #include "menu.h"
 #include "page_origin.h"
 #include "release.h"
@@ -130,8 +131,9 @@ void on_activate(GApplication* app, Runtime* rt) {
 
   const std::string& id = rt->context.config.bundle.identifier;
   rt->data_dir = std::filesystem::path(g_get_user_data_dir()) / id;
-  const auto web_data = rt->data_dir / "webview";
-  const auto web_cache = std::filesystem::path(g_get_user_cache_dir()) / id / "webview";
+  const auto web_data = rt->data_dir / bridge::kWebViewDataFolder;
+  const auto web_cache =
+      std::filesystem::path(g_get_user_cache_dir()) / id / bridge::kWebViewDataFolder;
   rt->session = adopt(webkit_network_session_new(web_data.c_str(), web_cache.c_str()));
   rt->web_context = adopt(webkit_web_context_new());
   register_page_origin(rt->web_context.get(), rt->context.assets,

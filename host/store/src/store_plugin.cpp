@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "base/log_text.h"
 #include "bridge/json_text.h"
 #include "store_file.h"
 #include "store_path.h"
@@ -28,18 +29,20 @@ const std::string& string_arg(const json& args, const char* name) {
 struct StorePlugin::Command {
   std::string_view name;
   json (StorePlugin::*run)(const std::string& path, Store& store, const json& args);
+  bool mends = false;  // works on a file whose bytes are no store, starting it afresh
 };
 
 StorePlugin::StorePlugin(Settings settings) : settings_(std::move(settings)) {}
 
 void StorePlugin::init(bridge::PluginHost& host) {
   host_ = &host;
-  for (const std::string& path : settings_.preload) {
-    const auto relative = store_path(path);
-    if (!relative) throw StoreError("the preloaded store path `" + path + "` is not allowed");
-    const std::string key = relative->string();
-    stores_.emplace(key, Store{host.app_data_dir() / *relative,
-                               read_store_file(host.app_data_dir() / *relative)});
+  for (const std::string& name : settings_.preload) {
+    const std::filesystem::path relative = store_path(name, host.app_data_dir());
+    StoreFile file = read_store_file(host.app_data_dir(), relative);
+    const std::string path = relative.string();
+    preloaded_.insert(path);
+    // One that is no store stays unopened, to be refused or started afresh like any other.
+    if (file.broken.empty()) stores_.emplace(path, Store{relative, std::move(file.data)});
   }
 }
 
@@ -49,8 +52,8 @@ void StorePlugin::handle(bridge::CommandCall call) {
       {"get", &StorePlugin::get},
       {"has", &StorePlugin::has},
       {"delete", &StorePlugin::remove},
-      {"clear", &StorePlugin::clear},
-      {"reset", &StorePlugin::clear},
+      {"clear", &StorePlugin::clear, true},
+      {"reset", &StorePlugin::clear, true},
       {"keys", &StorePlugin::keys},
       {"values", &StorePlugin::values},
       {"entries", &StorePlugin::entries},
@@ -65,38 +68,48 @@ void StorePlugin::handle(bridge::CommandCall call) {
     return;
   }
   try {
-    const std::string& name = string_arg(call.args(), "path");
-    const auto relative = store_path(name);
-    if (!relative) {
-      throw StoreError("store path " + bridge::json_string_literal(name) +
-                       " is not allowed: it must be relative and stay inside the data directory");
-    }
-    const std::string path = relative->string();
-    json answer = (this->*command->run)(path, open(path), call.args());
+    if (!host_) throw StoreError("the store plugin is not initialised");
+    const std::filesystem::path relative =
+        store_path(string_arg(call.args(), "path"), host_->app_data_dir());
+    const std::string path = relative.string();
+    json answer = (this->*command->run)(path, open(path, relative, command->mends), call.args());
     std::move(call).answer(answer);
   } catch (const StoreError& e) {
     std::move(call).refuse(e.what());
   }
 }
 
+// A store that was only read keeps its file as it is.
 void StorePlugin::exit() {
-  for (const auto& [path, store] : stores_) {
+  for (auto& [path, store] : stores_) {
+    if (!store.changed) continue;
     try {
-      write_store_file(store.file, store.data);
+      write(store);
     } catch (const StoreError& e) {
-      // Nobody is left to answer at exit.
-      std::fprintf(stderr, "%s\n", e.what());
+      // Nobody is left to answer at exit. The text holds the page's store name.
+      std::fprintf(stderr, "%s\n", base::for_log(e.what(), 1024).c_str());
     }
   }
 }
 
-StorePlugin::Store& StorePlugin::open(const std::string& path) {
+StorePlugin::Store& StorePlugin::open(const std::string& path,
+                                      const std::filesystem::path& relative, bool mends) {
   if (const auto found = stores_.find(path); found != stores_.end()) return found->second;
-  if (settings_.freeze) throw StoreError("store " + path + " was not preloaded");
-  if (!host_) throw StoreError("the store plugin is not initialised");
-  std::filesystem::path file = host_->app_data_dir() / path;
-  json data = read_store_file(file);
-  return stores_.emplace(path, Store{std::move(file), std::move(data)}).first->second;
+  if (settings_.freeze && !preloaded_.contains(path)) {
+    throw StoreError("store " + path + " was not preloaded");
+  }
+  StoreFile file = read_store_file(host_->app_data_dir(), relative);
+  if (!file.broken.empty()) {
+    if (!mends) throw StoreError(file.broken);
+    return stores_.emplace(path, Store{relative, json::object(), true, true}).first->second;
+  }
+  return stores_.emplace(path, Store{relative, std::move(file.data)}).first->second;
+}
+
+void StorePlugin::write(Store& store) {
+  write_store_file(host_->app_data_dir(), store.relative, store.data, store.keep_old);
+  store.changed = false;
+  store.keep_old = false;
 }
 
 void StorePlugin::changed(const std::string& path, const std::string& key, const json& value) {
@@ -108,6 +121,7 @@ json StorePlugin::set(const std::string& path, Store& store, const json& args) {
   const auto value = args.find("value");
   if (value == args.end()) throw StoreError("the store command set needs an argument `value`");
   store.data[key] = *value;
+  store.changed = true;
   changed(path, key, *value);
   return nullptr;
 }
@@ -124,13 +138,17 @@ json StorePlugin::has(const std::string&, Store& store, const json& args) {
 json StorePlugin::remove(const std::string& path, Store& store, const json& args) {
   const std::string& key = string_arg(args, "key");
   const bool removed = store.data.erase(key) > 0;
-  if (removed) changed(path, key, nullptr);
+  if (removed) {
+    store.changed = true;
+    changed(path, key, nullptr);
+  }
   return removed;
 }
 
 // Without preloaded defaults, "reset" and "clear" both empty the store.
 json StorePlugin::clear(const std::string& path, Store& store, const json&) {
   const json old = std::exchange(store.data, json::object());
+  if (!old.empty()) store.changed = true;
   for (const auto& [key, value] : old.items()) changed(path, key, nullptr);
   return nullptr;
 }
@@ -157,13 +175,19 @@ json StorePlugin::length(const std::string&, Store& store, const json&) {
   return store.data.size();
 }
 
-json StorePlugin::load(const std::string&, Store& store, const json&) {
-  store.data = read_store_file(store.file);
+// The store becomes what its file holds; when that is no store, it is closed again.
+json StorePlugin::load(const std::string& path, Store& store, const json&) {
+  StoreFile file = read_store_file(host_->app_data_dir(), store.relative);
+  if (!file.broken.empty()) {
+    stores_.erase(path);
+    throw StoreError(file.broken);
+  }
+  store = Store{store.relative, std::move(file.data)};
   return nullptr;
 }
 
 json StorePlugin::save(const std::string&, Store& store, const json&) {
-  write_store_file(store.file, store.data);
+  write(store);
   return nullptr;
 }
 

@@ -1,81 +1,19 @@
-#include "store/store_plugin.h"
-
 #include <sys/stat.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "testing/reply_reader.h"
-#include "testing/scratch.h"
+#include "store_fixture.h"
 
 namespace store {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-class FakeHost final : public bridge::PluginHost {
- public:
-  explicit FakeHost(fs::path dir) : dir_(std::move(dir)) {}
-  const fs::path& app_data_dir() const override { return dir_; }
-  void emit(std::string_view event, const json& payload) override {
-    events.push_back({{"event", event}, {"payload", payload}});
-  }
-  std::vector<json> events;
-
- private:
-  fs::path dir_;
-};
-
-std::string read_file(const fs::path& file) {
-  std::ostringstream text;
-  text << std::ifstream(file, std::ios::binary).rdbuf();
-  return text.str();
-}
-
-void write_file(const fs::path& file, std::string_view text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
-}
-
-std::set<std::string> listing(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-    names.insert(fs::relative(entry.path(), dir).string());
-  }
-  return names;
-}
-
-class StoreTest : public ::testing::Test {
- protected:
-  explicit StoreTest(Settings settings = {}) : plugin_(std::move(settings)) { plugin_.init(host_); }
-
-  // The reply to one command: whether it was answered, and the value.
-  std::pair<bool, json> call(std::string command, json args) {
-    return call_on(plugin_, std::move(command), std::move(args));
-  }
-  static std::pair<bool, json> call_on(StorePlugin& plugin, std::string command, json args) {
-    std::vector<std::string> scripts;
-    plugin.handle(bridge::CommandCall(std::move(command), std::move(args), "main", 1, 2,
-                                      [&](std::string s) { scripts.push_back(std::move(s)); }));
-    EXPECT_EQ(scripts.size(), 1u);
-    const auto reply = scripts.size() == 1 ? support::read_reply(scripts[0]) : std::nullopt;
-    if (!reply) return {};
-    return {reply->id == 1, reply->value};
-  }
-  static std::pair<bool, json> ok(json value) { return {true, std::move(value)}; }
-
-  support::ScratchDir scratch_;
-  fs::path data_ = scratch_.path() / "data";
-  FakeHost host_{data_};
-  StorePlugin plugin_;
-};
 
 TEST_F(StoreTest, CommandsWorkOnTheNamedStoreAndAnnounceChanges) {
   const json s = {{"path", "settings.json"}};

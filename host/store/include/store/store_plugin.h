@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,11 @@ struct Settings {
 };
 
 // Answers "plugin:store|COMMAND". Each store is a JSON object file, named by a path relative to
-// the application's data directory, opened on first use and saved on "save" and at exit.
-// Every change is announced as the event "store://change" with {path, key, value}.
+// the application's data directory, opened on first use and saved on "save", and at exit when
+// it has changed since it was read or last saved. Every change is announced as the event
+// "store://change" with {path, key, value}. A file whose bytes are no store is refused, except
+// by "clear" and "reset", which start the store afresh; its bytes are then kept beside it,
+// under its name + ".corrupt", when the store is first written.
 class StorePlugin final : public bridge::Plugin {
  public:
   explicit StorePlugin(Settings settings = {});
@@ -31,12 +35,15 @@ class StorePlugin final : public bridge::Plugin {
 
  private:
   struct Store {
-    std::filesystem::path file;
+    std::filesystem::path relative;  // inside the data directory
     nlohmann::json data;
+    bool changed = false;   // since it was read or last saved
+    bool keep_old = false;  // the file holds bytes that are no store: keep them aside
   };
   struct Command;
 
-  Store& open(const std::string& path);
+  Store& open(const std::string& path, const std::filesystem::path& relative, bool mends);
+  void write(Store& store);
   void changed(const std::string& path, const std::string& key, const nlohmann::json& value);
 
   nlohmann::json set(const std::string& path, Store& store, const nlohmann::json& args);
@@ -53,6 +60,7 @@ class StorePlugin final : public bridge::Plugin {
 
   Settings settings_;
   bridge::PluginHost* host_ = nullptr;
+  std::set<std::string, std::less<>> preloaded_;      // normalised paths
   std::map<std::string, Store, std::less<>> stores_;  // by normalised path
 };
 
