@@ -77,7 +77,8 @@ export function homeEnv(dirs, display) {
 // Wayland run) and home. The page has loaded when this resolves. The driver is found through the
 // test's own search path, so `env` may give the app (and its `whoami`) another one.
 // `screen` ({ width, height }) sizes the display's screen, which bounds the window's size.
-export async function launch({ whoami = 'ana\n', env = {}, home, screen } = {}) {
+// `bin` and `args` start another executable of the test build (see configHost).
+export async function launch({ whoami = 'ana\n', env = {}, home, screen, bin = binary(), args = [] } = {}) {
   const server = await startDisplay(screen);
   const dirs = home ?? (await makeHome({ whoami }));
   const port = await freePort();
@@ -93,7 +94,7 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen } = {}) 
   let session;
   try {
     await waitForPort(port);
-    session = await Session.create(`http://127.0.0.1:${port}`, binary());
+    session = await Session.create(`http://127.0.0.1:${port}`, bin, args);
     await session.waitFor("document.readyState === 'complete'");
   } catch (error) {
     driver.kill('SIGKILL');
@@ -133,6 +134,13 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen } = {}) 
       if (!keepHome && !home) await rm(dirs.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   };
+}
+
+// The test build's host with a configuration of its own for each case name it is given.
+export function configHost() {
+  const bin = process.env.VINTREL_CONFIG_BIN;
+  if (!bin) throw new Error('VINTREL_CONFIG_BIN is not set (ctest sets it)');
+  return bin;
 }
 
 async function onPath(name) {

@@ -29,6 +29,7 @@ Response answer(std::string_view name, Resolved found, std::string_view origin) 
   Response response;
   response.status = 200;
   response.body = std::move(found.plain);
+  response.key = found.asset->key;
   response.content_type = content_type(name, response.body);
   if (found.asset->key.ends_with(".html")) make_valid_utf8(response.body);
   response.allow_origin = origin;
@@ -47,6 +48,7 @@ HeaderList Response::headers() const noexcept {
   list.push_back({"Content-Type", content_type});
   list.push_back({"Content-Length", content_length.data()});
   list.push_back({"Access-Control-Allow-Origin", allow_origin});
+  if (!security_policy.empty()) list.push_back({"Content-Security-Policy", security_policy});
   return list;
 }
 

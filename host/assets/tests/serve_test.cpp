@@ -157,8 +157,30 @@ TEST_F(Serve, ResolvesRequestsToAssets) {
         {"Access-Control-Allow-Origin", kOrigin},
     };
     EXPECT_EQ(header_list(r), headers);
+    EXPECT_EQ(r.key, "/" + c.served);
     EXPECT_EQ(diagnostics.str(), c.diagnostics);
   }
+}
+
+TEST_F(Serve, CarriesTheCallersPolicyAsAFourthHeader) {
+  static constexpr std::string_view kPolicy = "default-src 'self'";
+  std::ostringstream diagnostics;
+  assets::Response r =
+      assets::serve(std::string(kOrigin) + "/index.html", kOrigin, table_.table(), diagnostics);
+  r.security_policy = kPolicy;
+  const std::string length = std::to_string(kFiles.at("index.html").size());
+  const std::vector<assets::Header> headers = {
+      {"Content-Type", "text/html"},
+      {"Content-Length", length},
+      {"Access-Control-Allow-Origin", kOrigin},
+      {"Content-Security-Policy", kPolicy},
+  };
+  EXPECT_EQ(header_list(r), headers);
+
+  // A refusal sends no header at all, a policy neither.
+  assets::Response refused;
+  refused.security_policy = kPolicy;
+  EXPECT_TRUE(refused.headers().empty());
 }
 
 TEST_F(Serve, DocumentsGoOutAsValidUtf8) {
@@ -187,6 +209,7 @@ TEST_F(Serve, NotFoundOnlyWhenThePageDocumentItselfFails) {
     const assets::Response r = assets::serve(url, kOrigin, table_.table(), diagnostics);
     EXPECT_EQ(r.status, 404) << url;
     EXPECT_TRUE(r.headers().empty());
+    EXPECT_TRUE(r.key.empty());
     EXPECT_TRUE(r.body.empty());
   }
 

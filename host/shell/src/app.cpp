@@ -15,6 +15,7 @@
 #include "menu.h"
 #include "page_origin.h"
 #include "release.h"
+#include "shell/unsupported_settings.h"
 #include "window.h"
 
 namespace shell {
@@ -78,6 +79,11 @@ std::string start_address(const AppConfig&) {
   return {};
 }
 #endif
+
+std::optional<DocumentPolicy> document_policy(const SecurityConfig& security) {
+  if (!security.csp) return std::nullopt;
+  return DocumentPolicy{*security.csp, !security.dangerous_disable_asset_csp_modification};
+}
 
 // Everything that lives from the start of the event loop to its end.
 struct Runtime {
@@ -146,6 +152,7 @@ void on_activate(GApplication* app, Runtime* rt) {
   rt->session = adopt(webkit_network_session_new(web_data.c_str(), web_cache.c_str()));
   rt->web_context = adopt(webkit_web_context_new());
   register_page_origin(rt->web_context.get(), rt->context.assets,
+                       document_policy(rt->context.config.security),
                        [rt] { rt->report(RunEvent::FirstAssetServed); });
   if (kAutomation) {
     webkit_web_context_set_automation_allowed(rt->web_context.get(), TRUE);
@@ -158,6 +165,7 @@ void on_activate(GApplication* app, Runtime* rt) {
                                 .bridge = &rt->bridge,
                                 .automation = kAutomation,
                                 .developer_tools = kDeveloperTools,
+                                .freeze_prototype = rt->context.config.security.freeze_prototype,
                                 .page_base = rt->base,
                                 .start_address = start_address(rt->context.config),
                                 .page_scripts = rt->page_scripts};
@@ -184,6 +192,10 @@ void on_activate(GApplication* app, Runtime* rt) {
 }  // namespace
 
 Error Builder::run(AppContext context, RunEventHandler on_event) && {
+  // What the shell cannot do is refused, not skipped: the application would not be what its
+  // configuration says.
+  const auto unsupported = unsupported_settings(context.config, context.pattern);
+  if (!unsupported.empty()) return Error{describe(unsupported)};
   // The development address is checked in every build; only a development build uses it.
   GError* raw_error = nullptr;
   const auto dev =

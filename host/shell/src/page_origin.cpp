@@ -4,8 +4,11 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
+#include "assets/content_security_policy.h"
 #include "assets/serve.h"
 #include "release.h"
 
@@ -14,6 +17,9 @@ namespace {
 
 struct Origin {
   std::shared_ptr<const assets::Embedded> assets;
+  // Each document's Content-Security-Policy, by its key (a view of the constant table); none
+  // when no policy is configured.
+  std::unordered_map<std::string_view, std::string> policies;
   std::function<void()> on_first_answer;  // emptied once it has run
 };
 
@@ -28,9 +34,14 @@ Owned<GBytes> take_body(assets::Buffer&& body) {
 
 void answer_request(WebKitURISchemeRequest* request, gpointer user_data) {
   auto& origin = *static_cast<Origin*>(user_data);
-  const auto& assets = origin.assets;
   const char* uri = webkit_uri_scheme_request_get_uri(request);
-  assets::Response response = assets::serve(uri ? uri : "", kPageOrigin, assets->table, std::cerr);
+  assets::Response response =
+      assets::serve(uri ? uri : "", kPageOrigin, origin.assets->table, std::cerr);
+  if (!origin.policies.empty() && response.key.ends_with(".html")) {
+    if (const auto found = origin.policies.find(response.key); found != origin.policies.end()) {
+      response.security_policy = found->second;  // NUL-terminated by std::string
+    }
+  }
 
   const auto size = static_cast<gint64>(response.body.size());
   auto body = take_body(std::move(response.body));
@@ -48,11 +59,29 @@ void answer_request(WebKitURISchemeRequest* request, gpointer user_data) {
   if (origin.on_first_answer) std::exchange(origin.on_first_answer, nullptr)();
 }
 
+// Made before the first request, so that no answer builds its policy.
+std::unordered_map<std::string_view, std::string> document_policies(
+    const assets::Embedded& site, const std::optional<DocumentPolicy>& policy) {
+  std::unordered_map<std::string_view, std::string> policies;
+  if (!policy) return policies;
+  for (const assets::Asset& asset : site.table.entries) {
+    if (!asset.key.ends_with(".html")) continue;
+    policies.emplace(asset.key,
+                     policy->with_hash_sources
+                         ? assets::with_hash_sources(policy->policy, site.hash_sources(asset.key))
+                         : policy->policy);
+  }
+  return policies;
+}
+
 }  // namespace
 
 void register_page_origin(WebKitWebContext* context, std::shared_ptr<const assets::Embedded> assets,
+                          std::optional<DocumentPolicy> policy,
                           std::function<void()> on_first_answer) {
-  auto data = std::make_unique<Origin>(Origin{std::move(assets), std::move(on_first_answer)});
+  auto policies = document_policies(*assets, policy);
+  auto data = std::make_unique<Origin>(
+      Origin{std::move(assets), std::move(policies), std::move(on_first_answer)});
   webkit_web_context_register_uri_scheme(
       context, kPageScheme, answer_request, data.release(),
       [](gpointer p) { std::unique_ptr<Origin>(static_cast<Origin*>(p)); });

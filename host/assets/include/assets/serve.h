@@ -13,8 +13,8 @@
 namespace assets {
 
 // One header field of an answer. Both views are of NUL-terminated text that outlives the
-// answer's use (constants, the response's own digits, the origin given to `serve`), so they can
-// be handed to C as they are.
+// answer's use (constants, the response's own digits, the origin given to `serve`, the caller's
+// security policy), so they can be handed to C as they are.
 struct Header {
   std::string_view name;
   std::string_view value;
@@ -32,7 +32,7 @@ class HeaderList {
   const Header& operator[](std::size_t i) const noexcept { return items_[i]; }
 
  private:
-  std::array<Header, 3> items_{};
+  std::array<Header, 4> items_{};
   std::size_t count_ = 0;
 };
 
@@ -42,9 +42,14 @@ struct Response {
   std::string_view allow_origin;          // the origin given to `serve`
   std::array<char, 24> content_length{};  // the body's size in decimal, NUL-terminated
   Buffer body;                            // owned by the answer
+  std::string_view key;                   // of the asset that answered; empty when none did
+  // Set by the caller for a document, if it sends one: NUL-terminated text prepared before the
+  // first request, which outlives the answer's use.
+  std::string_view security_policy;
 
-  // None for a refusal; Content-Type, Content-Length and Access-Control-Allow-Origin otherwise.
-  // The views point into this response: take them after it has reached its place.
+  // None for a refusal; Content-Type, Content-Length and Access-Control-Allow-Origin otherwise,
+  // and Content-Security-Policy after them when the caller has set one. The views point into
+  // this response: take them after it has reached its place.
   HeaderList headers() const noexcept;
 };
 
