@@ -209,9 +209,10 @@ describe('the city typed just before the app ends', { skip: !plain && 'VINTREL_P
     });
     const timer = setTimeout(() => child.kill('SIGKILL'), 20000);
     try {
-      // The greeting asks the host once the page kit has taken the page over.
-      await until('the page to call the host', async () => (await whoamiRuns(home)) > runs);
-      await until('the app to be ready', ready);
+      // The greeting asks the host once the page kit has taken the page over. A cold start on a
+      // busy machine can take several seconds; the kill timer above still bounds the run.
+      await until('the page to call the host', async () => (await whoamiRuns(home)) > runs, 15000);
+      await until('the app to be ready', ready, 15000);
       const id = (await xdotool('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
       await xdotool('windowfocus', '--sync', id);
       for (const command of keys) await xdotool(...command);
