@@ -77,26 +77,49 @@ export function homeEnv(dirs, display) {
 // loaded when this resolves. The driver is found through the test's own search path, so `env`
 // may give the app (and its `whoami`) another one.
 // `screen` ({ width, height }) sizes the X server's screen, which bounds the window's size.
-export async function launch({ whoami = 'ana\n', env = {}, home, screen } = {}) {
+// With `own`, the test starts the app itself, as its own child, and the driver attaches to it:
+// `app` ({ pid, ended }) then tells how it ended ({ code, signal, stderr }).
+export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = false } = {}) {
   const xvfb = await startXvfb(screen);
   const dirs = home ?? (await makeHome({ whoami }));
+  const runEnv = { ...homeEnv(dirs, xvfb.display), ...env };
   const port = await freePort();
-  const driver = spawn(await onPath('WebKitWebDriver'), [`--port=${port}`], {
-    env: { ...homeEnv(dirs, xvfb.display), ...env },
-    stdio: ['ignore', 'pipe', 'pipe'],
-  });
   let log = '';
-  driver.stdout.on('data', (c) => { log += c; });
-  driver.stderr.on('data', (c) => { log += c; });
+  const logged = (child) => {
+    child.stdout?.on('data', (c) => { log += c; });
+    child.stderr.on('data', (c) => { log += c; });
+    return child;
+  };
+
+  let app;
+  const driverArgs = [`--port=${port}`];
+  if (own) {
+    const inspector = await freePort();
+    const child = logged(spawn(binary(), [], {
+      env: { ...runEnv, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspector}` },
+      stdio: ['ignore', 'ignore', 'pipe'],
+    }));
+    let stderr = '';
+    child.stderr.on('data', (c) => { stderr += c; });
+    const ended = new Promise((resolve) => child.once('exit', (code, signal) => resolve({ code, signal, stderr })));
+    app = { pid: child.pid, ended, kill: () => child.exitCode === null && child.kill('SIGKILL') };
+    await waitForPort(inspector);
+    driverArgs.push(`--target=127.0.0.1:${inspector}`);
+  }
+  const driver = logged(spawn(await onPath('WebKitWebDriver'), driverArgs, {
+    env: runEnv,
+    stdio: ['ignore', 'pipe', 'pipe'],
+  }));
   const exited = new Promise((resolve) => driver.once('exit', resolve));
 
   let session;
   try {
     await waitForPort(port);
-    session = await Session.create(`http://127.0.0.1:${port}`, binary());
+    session = await Session.create(`http://127.0.0.1:${port}`, own ? undefined : binary());
     await session.waitFor("document.readyState === 'complete'");
   } catch (error) {
     driver.kill('SIGKILL');
+    app?.kill();
     await xvfb.stop();
     throw new Error(`${error.message}\n--- log ---\n${log}`);
   }
@@ -104,6 +127,7 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen } = {}) 
   return {
     session,
     dirs,
+    app,
     display: xvfb.display,
     log: () => log,
     async xdotool(...args) {
@@ -115,6 +139,7 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen } = {}) 
       driver.kill('SIGTERM');
       await Promise.race([exited, new Promise((r) => setTimeout(r, 3000))]);
       driver.kill('SIGKILL');
+      app?.kill();
       await xvfb.stop();
       if (!keepHome && !home) await rm(dirs.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },

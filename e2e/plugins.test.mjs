@@ -1,0 +1,72 @@
+import assert from 'node:assert/strict';
+import { stat } from 'node:fs/promises';
+import path from 'node:path';
+import { after, before, describe, it } from 'node:test';
+
+import { launch } from './lib/app.mjs';
+import { call } from './lib/calls.mjs';
+
+const DATA_DIR = 'com.quorvex.quorvexvintrel';
+
+describe("the plugins' commands", () => {
+  let app;
+  before(async () => {
+    app = await launch();
+  });
+  after(() => app?.close());
+
+  it('leave the window answering within 50 ms while a store of tens of megabytes is saved', async () => {
+    const outcome = await app.session.executeAsync(`
+      const done = arguments[0];
+      // The page's own way of calling the host, kept inside the page so that the timer below
+      // measures the host and not the driver.
+      const call = (message) => new Promise((resolve, reject) => {
+        const register = (settle) => {
+          const id = crypto.getRandomValues(new Uint32Array(1))[0];
+          Object.defineProperty(window, '_' + id, {
+            value: (value) => { delete window['_' + id]; settle(value); }, configurable: true,
+          });
+          return id;
+        };
+        const callback = register((v) => { delete window['_' + error]; resolve(v); });
+        const error = register((v) => { delete window['_' + callback]; reject(v); });
+        window.__SHELL_IPC__({ ...message, callback, error });
+      });
+      (async () => {
+        const store = { path: 'big.json' };
+        const chunk = 'x'.repeat(1 << 20);
+        for (let i = 0; i < 40; i += 1) {
+          await call({ cmd: 'plugin:store|set', ...store, key: 'k' + i, value: chunk });
+        }
+        // Every few milliseconds the page's timer asks the host for something small.
+        let saving = true;
+        let worst = 0;
+        let answers = 0;
+        const ask = async () => {
+          while (saving) {
+            const asked = performance.now();
+            await call({ cmd: 'getName', __shellModule: 'app' });
+            worst = Math.max(worst, performance.now() - asked);
+            answers += 1;
+            await new Promise((r) => setTimeout(r, 5));
+          }
+        };
+        const started = performance.now();
+        const asking = ask();
+        const saved = await call({ cmd: 'plugin:store|save', ...store });
+        const took = performance.now() - started;
+        saving = false;
+        await asking;
+        done({ saved, took, worst, answers });
+      })().catch((e) => done({ error: String(e) }));
+    `);
+    assert.equal(outcome.error, undefined);
+    assert.equal(outcome.saved, null);
+    const { size } = await stat(path.join(app.dirs.data, DATA_DIR, 'big.json'));
+    assert.ok(size > 40 * 2 ** 20, `the store file holds ${size} bytes`);
+    // Too quick a save would show nothing either way.
+    assert.ok(outcome.took > 100, `the save took only ${outcome.took} ms`);
+    assert.ok(outcome.answers > 5, JSON.stringify(outcome));
+    assert.ok(outcome.worst < 50, `an answer took ${outcome.worst} ms while the store was saved`);
+  });
+});
