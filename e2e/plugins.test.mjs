@@ -70,3 +70,32 @@ describe("the plugins' commands", () => {
     assert.ok(outcome.worst < 50, `an answer took ${outcome.worst} ms while the store was saved`);
   });
 });
+
+// A build of the app with a plugin of the tests' own, whose commands fail in the ways a
+// plugin's code can: by throwing, and by returning without an answer.
+const faulty = process.env.VINTREL_FAULTS_BIN;
+describe('a plugin command that fails', { skip: !faulty && 'VINTREL_FAULTS_BIN is not set' }, () => {
+  let app;
+  before(async () => {
+    app = await launch({ bin: faulty });
+  });
+  after(() => app?.close());
+
+  const cases = [
+    ['throws', 'plugin:faults|throw', 'the host failed to handle the call'],
+    ['returns without an answer', 'plugin:faults|drop', 'the call ended without an answer'],
+  ];
+  for (const [what, cmd, refusal] of cases) {
+    it(`is refused once when it ${what}, and the host keeps answering`, async () => {
+      await app.session.execute(`
+        window.warned = [];
+        const warn = console.warn;
+        console.warn = (...args) => { window.warned.push(args.map(String)); warn.apply(console, args); };`);
+      assert.deepEqual(await call(app.session, { cmd }), { err: refusal });
+      // Replies keep the order of the calls: a second one for the failed call would come first.
+      assert.deepEqual(await call(app.session, { cmd: 'plugin:faults|echo', n: 1 }), { ok: { n: 1 } });
+      assert.deepEqual(await call(app.session, { cmd: 'user' }), { ok: 'ana\n' });
+      assert.deepEqual(await app.session.execute('return window.warned'), []);
+    });
+  }
+});

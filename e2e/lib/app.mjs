@@ -77,9 +77,10 @@ export function homeEnv(dirs, display) {
 // loaded when this resolves. The driver is found through the test's own search path, so `env`
 // may give the app (and its `whoami`) another one.
 // `screen` ({ width, height }) sizes the X server's screen, which bounds the window's size.
+// `bin` is the executable to start, the app under test when left out.
 // With `own`, the test starts the app itself, as its own child, and the driver attaches to it:
 // `app` ({ pid, ended }) then tells how it ended ({ code, signal, stderr }).
-export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = false } = {}) {
+export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = false, bin = binary() } = {}) {
   const xvfb = await startXvfb(screen);
   const dirs = home ?? (await makeHome({ whoami }));
   const runEnv = { ...homeEnv(dirs, xvfb.display), ...env };
@@ -95,7 +96,7 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = f
   const driverArgs = [`--port=${port}`];
   if (own) {
     const inspector = await freePort();
-    const child = logged(spawn(binary(), [], {
+    const child = logged(spawn(bin, [], {
       env: { ...runEnv, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspector}` },
       stdio: ['ignore', 'ignore', 'pipe'],
     }));
@@ -115,7 +116,7 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = f
   let session;
   try {
     await waitForPort(port);
-    session = await Session.create(`http://127.0.0.1:${port}`, own ? undefined : binary());
+    session = await Session.create(`http://127.0.0.1:${port}`, own ? undefined : bin);
     await session.waitFor("document.readyState === 'complete'");
   } catch (error) {
     driver.kill('SIGKILL');
