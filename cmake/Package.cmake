@@ -1,29 +1,22 @@
-# The Debian package: the executable, its desktop entry and its icon, with the run-time
-# libraries as dependencies. Version, identifier, title and icon are read from the application's
-# configuration record, so they are written in one place only.
+# The Debian package: the executable, its desktop entry, its icons, its AppStream metainfo,
+# manual page, copyright file and changelog, with the run-time libraries as dependencies.
+# Version, identifier and title are the build's facts (cmake/Facts.cmake), which the
+# application's configuration record takes too; the icons are drawn from packaging/icon.svg.
 if(VINTREL_UNIT_ONLY)
   return()  # no executable to package
 endif()
 
-set(_app_src "${CMAKE_SOURCE_DIR}/host/src")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  "${_app_src}/app_config.h" "${_app_src}/app_config.cpp")
+# The executable's name: the desktop entry runs it, the manual page is named for it, and GTK
+# takes the window's X11 class (WM_CLASS "vintrel", "vintrel") and its Wayland application id
+# from it, so it is also the entry's StartupWMClass.
+set(VINTREL_PROGRAM vintrel)
+set(VINTREL_HOMEPAGE "https://quorvex.com/vintrel/")
+set(VINTREL_MAINTAINER "Vintrel maintainers <vintrel@quorvex.com>")
+# The one-line summary of the desktop entry and the software centres.
+set(VINTREL_SUMMARY "The current weather of a city you choose")
+set(CPACK_PACKAGE_NAME vintrel)
 
-# Sets `out` to the first group of `regex` in `file`.
-function(_vintrel_setting out file regex)
-  file(STRINGS "${_app_src}/${file}" _lines REGEX "${regex}")
-  list(LENGTH _lines _count)
-  if(NOT _count EQUAL 1)
-    message(FATAL_ERROR "expected one line matching '${regex}' in host/src/${file}, found ${_count}")
-  endif()
-  string(REGEX MATCH "${regex}" _match "${_lines}")
-  set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
-endfunction()
-
-_vintrel_setting(VINTREL_VERSION app_config.h "kVersion\\[\\] = \"([^\"]+)\"")
-_vintrel_setting(VINTREL_IDENTIFIER app_config.cpp "bundle\\.identifier = \"([^\"]+)\"")
-_vintrel_setting(VINTREL_TITLE app_config.cpp "main\\.title = \"([^\"]+)\"")
-_vintrel_setting(VINTREL_ICON app_config.cpp "bundle\\.icons[^\"]*\"([^\"]+)\"")
+include(cmake/PackageFiles.cmake)
 
 install(TARGETS vintrel RUNTIME DESTINATION bin)
 
@@ -32,23 +25,22 @@ file(CONFIGURE OUTPUT "${_entry}" CONTENT [=[
 [Desktop Entry]
 Type=Application
 Name=@VINTREL_TITLE@
-Comment=The current weather of a city you choose
-Exec=vintrel
+Comment=@VINTREL_SUMMARY@
+Keywords=weather;forecast;temperature;humidity;wind;city;
+Exec=@VINTREL_PROGRAM@
 Icon=@VINTREL_IDENTIFIER@
 Terminal=false
 Categories=Utility;
+StartupWMClass=@VINTREL_PROGRAM@
 ]=] @ONLY)
 install(FILES "${_entry}" DESTINATION share/applications)
-# The bundle icon is 128 by 128 pixels; the theme name is the identifier, as the entry says.
-install(FILES "${CMAKE_SOURCE_DIR}/host/${VINTREL_ICON}"
-  DESTINATION share/icons/hicolor/128x128/apps
-  RENAME "${VINTREL_IDENTIFIER}.png")
 
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME vintrel)
 set(CPACK_PACKAGE_VERSION "${VINTREL_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop app that shows the weather of a saved city")
-set(CPACK_PACKAGE_CONTACT "Vintrel maintainers")
+set(CPACK_PACKAGE_DESCRIPTION "${VINTREL_DESCRIPTION}")
+set(CPACK_PACKAGE_CONTACT "${VINTREL_MAINTAINER}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${VINTREL_HOMEPAGE}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # vintrel_VERSION_ARCH.deb
@@ -60,15 +52,22 @@ include(CPack)
 
 # Builds the package from this tree and checks what it installs.
 if(VINTREL_TESTS)
-  find_program(DPKG_DEB_EXECUTABLE dpkg-deb)
-  find_program(DESKTOP_FILE_VALIDATE_EXECUTABLE desktop-file-validate)
-  if(DPKG_DEB_EXECUTABLE AND DESKTOP_FILE_VALIDATE_EXECUTABLE)
+  set(_tools dpkg-deb desktop-file-validate appstreamcli lintian Xvfb xdotool xprop)
+  set(_missing)
+  foreach(_tool IN LISTS _tools)
+    find_program(_found_${_tool} ${_tool})
+    if(NOT _found_${_tool})
+      list(APPEND _missing ${_tool})
+    endif()
+  endforeach()
+  if(NOT _missing)
     add_test(NAME package
       COMMAND "${CMAKE_SOURCE_DIR}/tools/check-package.sh" "${CMAKE_CPACK_COMMAND}"
               "${CMAKE_BINARY_DIR}/CPackConfig.cmake" "${CMAKE_BINARY_DIR}/package-test"
-              "${VINTREL_VERSION}" "${VINTREL_IDENTIFIER}")
+              "${VINTREL_VERSION}" "${VINTREL_IDENTIFIER}" "${VINTREL_TITLE}")
     set_tests_properties(package PROPERTIES TIMEOUT 300)
   else()
-    message(STATUS "dpkg-deb or desktop-file-validate not found: the package test is off")
+    list(JOIN _missing ", " _missing)
+    message(STATUS "not found: ${_missing}; the package test is off")
   endif()
 endif()

@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/bridge.h"
-#include "shell/reply_script.h"
+#include "base/utf8.h"
+#include "bridge/bridge.h"
+#include "bridge/reply_script.h"
 #include "support/check.h"
 #include "support/page_script.h"
-#include "text/utf8.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ class Recorder {
   }
   const std::optional<Expected>& expected() const { return expected_; }
 
-  void handle(shell::CommandCall call, bool from_plugin) {
+  void handle(bridge::CommandCall call, bool from_plugin) {
     check(!expected_, "one message reached the handler twice");
     check(page_.own, "a call from a page outside the origin reached the handler");
     check(from_plugin || (call.name() != "__initialized" && !call.name().starts_with("plugin:")),
@@ -70,7 +70,7 @@ class Recorder {
       case 1: {
         // Half of the message, which may start inside a UTF-8 sequence.
         const std::string part(text_.substr(text_.size() / 2));
-        expected_ = Expected{call.error(), part, text::is_valid_utf8(part)};
+        expected_ = Expected{call.error(), part, base::is_valid_utf8(part)};
         std::move(call).refuse(part);
         return;
       }
@@ -78,7 +78,7 @@ class Recorder {
         // Copies of the arguments until the value needs the parse form.
         json many = json::array();
         const std::size_t each = call.args().dump().size() + 1;
-        for (std::size_t n = 0; n * each <= shell::kPlainArgumentLimit; ++n) {
+        for (std::size_t n = 0; n * each <= bridge::kPlainArgumentLimit; ++n) {
           many.push_back(call.args());
         }
         expected_ = Expected{call.callback(), std::move(many), true};
@@ -97,12 +97,12 @@ class Recorder {
   std::optional<Expected> expected_;
 };
 
-class RecordingPlugin final : public shell::Plugin {
+class RecordingPlugin final : public bridge::Plugin {
  public:
   explicit RecordingPlugin(Recorder& recorder) : recorder_(recorder) {}
   std::string_view name() const override { return "rec"; }
-  void init(shell::PluginHost&) override {}
-  void handle(shell::CommandCall call) override { recorder_.handle(std::move(call), true); }
+  void init(bridge::PluginHost&) override {}
+  void handle(bridge::CommandCall call) override { recorder_.handle(std::move(call), true); }
 
  private:
   Recorder& recorder_;
@@ -142,9 +142,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Event listeners keep the sink, so the scripts outlive the bridge.
   std::vector<std::string> scripts;
   Recorder recorder;
-  shell::Bridge bridge(std::string(kOrigin), shell::AppConfig{},
-                       shell::PackageInfo{"vintrel", *shell::Version::parse("0.1.0"), "", ""},
-                       [&](shell::CommandCall call) { recorder.handle(std::move(call), false); });
+  bridge::Bridge bridge(std::string(kOrigin), bridge::AllowList{},
+                        bridge::PackageInfo{"vintrel", *bridge::Version::parse("0.1.0"), "", ""},
+                        [&](bridge::CommandCall call) { recorder.handle(std::move(call), false); });
   bridge.add_plugin(std::make_unique<RecordingPlugin>(recorder));
   bridge.init_plugins("/nonexistent/vintrel-fuzz");
 

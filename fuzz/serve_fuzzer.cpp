@@ -14,8 +14,8 @@
 #include "assets/content_type.h"
 #include "assets/resolve.h"
 #include "assets/serve.h"
+#include "base/utf8.h"
 #include "support/check.h"
-#include "text/utf8.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ constexpr std::array<std::string_view, 8> kTypes = {
 
 // Documents go out as UTF-8 text, so the Latin-1 one is answered with U+FFFD in it.
 std::string answered_bytes(const File& file) {
-  return file.key.ends_with(".html") ? text::to_valid_utf8(file.bytes) : std::string(file.bytes);
+  return file.key.ends_with(".html") ? base::to_valid_utf8(file.bytes) : std::string(file.bytes);
 }
 
 struct Fixture {
@@ -108,7 +108,7 @@ void check_answer(std::string_view url, const Fixture& fixture) {
 
   // At most the one line about the name's own key.
   const std::string name = assets::request_name(url, kOrigin);
-  check(text::is_valid_utf8(name), "the request name is not valid UTF-8");
+  check(base::is_valid_utf8(name), "the request name is not valid UTF-8");
   const std::string miss = "Asset `" + name + "` not found; fallback to " + name + ".html\n";
   check(diagnostics.str().empty() || diagnostics.str() == miss, "unexpected diagnostics");
 }
@@ -124,10 +124,10 @@ void check_lookup_and_typing(std::string_view bytes, const Fixture& fixture) {
 }
 
 void check_utf8(std::string_view bytes) {
-  const std::string valid = text::to_valid_utf8(bytes);
-  check(text::is_valid_utf8(valid), "to_valid_utf8 gave ill-formed UTF-8");
-  check(text::to_valid_utf8(valid) == valid, "to_valid_utf8 changed valid text");
-  check(!text::is_valid_utf8(bytes) || valid == bytes, "to_valid_utf8 changed valid input");
+  const std::string valid = base::to_valid_utf8(bytes);
+  check(base::is_valid_utf8(valid), "to_valid_utf8 gave ill-formed UTF-8");
+  check(base::to_valid_utf8(valid) == valid, "to_valid_utf8 changed valid text");
+  check(!base::is_valid_utf8(bytes) || valid == bytes, "to_valid_utf8 changed valid input");
 }
 
 }  // namespace

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "scratch.h"
+#include "base/utf8.h"
 #include "store/store_plugin.h"
 #include "support/check.h"
 #include "support/page_script.h"
-#include "text/utf8.h"
+#include "testing/scratch.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ using nlohmann::json;
 
 constexpr std::string_view kStore = "fuzz/store.json";
 
-class DataDir final : public shell::PluginHost {
+class DataDir final : public bridge::PluginHost {
  public:
   explicit DataDir(fs::path dir) : dir_(std::move(dir)) {}
   const fs::path& app_data_dir() const override { return dir_; }
@@ -45,8 +45,8 @@ Reply call(store::StorePlugin& plugin, std::string command, json extra = json::o
   json args = {{"path", kStore}};
   args.update(extra);
   std::vector<std::string> scripts;
-  plugin.handle(shell::CommandCall(std::move(command), std::move(args), "main", 1, 2,
-                                   [&](std::string s) { scripts.push_back(std::move(s)); }));
+  plugin.handle(bridge::CommandCall(std::move(command), std::move(args), "main", 1, 2,
+                                    [&](std::string s) { scripts.push_back(std::move(s)); }));
   check(scripts.size() == 1, "a store command got no reply or more than one");
   const fuzz::PageScript reply = fuzz::read_page_script(scripts.front());
   check(reply.kind == fuzz::PageScript::Kind::Reply && (reply.id == 1 || reply.id == 2),
@@ -95,7 +95,7 @@ json check_readable(store::StorePlugin& plugin) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const shell::testing::ScratchDir scratch;
+  static const support::ScratchDir scratch;
   const std::string input(reinterpret_cast<const char*>(data), size);
   const fs::path file = scratch.path() / kStore;
   fs::create_directories(file.parent_path());
@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   check(call(plugin, "save").answered, "saving a loaded store failed");
   const std::string saved = contents(file);
-  check(text::is_valid_utf8(saved), "the saved file is not valid UTF-8");
+  check(base::is_valid_utf8(saved), "the saved file is not valid UTF-8");
   store::StorePlugin again;
   again.init(host);
   check(call(again, "load").answered, "the saved file does not load");

@@ -6,9 +6,12 @@ packages=(
   build-essential cmake pkg-config git
   libgtk-4-dev libwebkitgtk-6.0-dev libsoup-3.0-dev libbrotli-dev nlohmann-json3-dev
   libgtest-dev googletest
+  librsvg2-bin
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(xvfb xauth webkit2gtk-driver xdotool desktop-file-utils imagemagick fonts-dejavu-core procps)
+  # The package test's checkers, and xprop for the window's class.
+  packages+=(appstream lintian x11-utils)
 fi
 # libFuzzer and clang's sanitizer runtimes, for fuzz/run.sh only.
 if [[ "${1:-}" == "--fuzz" ]]; then

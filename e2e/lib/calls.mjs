@@ -1,4 +1,3 @@
-import { readFile } from 'node:fs/promises';
 
 // Calls the host from the page the way the page's call client does: two one-shot callbacks on
 // window, then the message through the bridge. Resolves with { ok } (the answer) or { err }
@@ -34,9 +33,9 @@ export async function settled(session) {
 
 // The document event by which the page's bridge hands a message text to the shell's own script
 // world, where the message channel is: dispatching it with any text posts that text as is.
+// The build names it (VINTREL_BRIDGE_EVENT in cmake/Facts.cmake) and hands it to the tests.
 export async function bridgeEvent() {
-  const header = await readFile(new URL('../../host/shell/core/include/shell/bridge_script.h', import.meta.url), 'utf8');
-  const name = /kBridgeEvent\[\] = "([^"]+)"/.exec(header)?.[1];
-  if (!name) throw new Error('kBridgeEvent is not in bridge_script.h');
+  const name = process.env.VINTREL_BRIDGE_EVENT;
+  if (!name) throw new Error('VINTREL_BRIDGE_EVENT is not set: run the tests through ctest');
   return name;
 }

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "bridge/reply_script.h"
 #include "check.h"
-#include "shell/reply_script.h"
 
 namespace fuzz {
 namespace {
@@ -39,7 +39,7 @@ void check_no_line_terminators(std::string_view text) {
 json read_argument(std::string_view argument) {
   check_no_line_terminators(argument);
   if (!argument.starts_with(kParseOpen)) {
-    check(!is_composite(argument) || argument.size() <= shell::kPlainArgumentLimit,
+    check(!is_composite(argument) || argument.size() <= bridge::kPlainArgumentLimit,
           "a long object or array travels as plain JSON");
     return parse(argument, "the argument is not JSON");
   }
@@ -58,7 +58,7 @@ json read_argument(std::string_view argument) {
     }
     text += quoted[i];
   }
-  check(is_composite(text) && text.size() > shell::kPlainArgumentLimit,
+  check(is_composite(text) && text.size() > bridge::kPlainArgumentLimit,
         "a short value or a scalar travels in the parse form");
   return parse(text, "the parse form does not hold JSON");
 }

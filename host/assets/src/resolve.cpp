@@ -5,7 +5,7 @@
 
 #include "ascii.h"
 #include "assets/decode.h"
-#include "text/utf8.h"
+#include "base/utf8.h"
 
 namespace assets {
 namespace {
@@ -64,7 +64,7 @@ std::string request_name(std::string_view url, std::string_view origin) {
 
   std::string decoded = percent_decode(path);
   // ASCII is valid UTF-8 as it is: only other text needs the (copying) replacement pass.
-  if (!is_ascii(decoded)) decoded = text::to_valid_utf8(decoded);
+  if (!is_ascii(decoded)) decoded = base::to_valid_utf8(decoded);
   if (decoded.empty()) return "index.html";
   decoded.erase(0, first_code_point(decoded));
   return decoded;

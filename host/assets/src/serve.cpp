@@ -7,7 +7,7 @@
 #include "ascii.h"
 #include "assets/content_type.h"
 #include "assets/resolve.h"
-#include "text/utf8.h"
+#include "base/utf8.h"
 
 namespace assets {
 namespace {
@@ -16,8 +16,8 @@ namespace {
 // nearly throughout, so the byte-wise check starts at the first byte that is not.
 void make_valid_utf8(Buffer& body) {
   const std::string_view bytes(reinterpret_cast<const char*>(body.data()), body.size());
-  if (text::is_valid_utf8(bytes.substr(ascii_prefix(bytes)))) return;
-  const std::string valid = text::to_valid_utf8(bytes);
+  if (base::is_valid_utf8(bytes.substr(ascii_prefix(bytes)))) return;
+  const std::string valid = base::to_valid_utf8(bytes);
   Buffer repaired(valid.size());
   std::copy(valid.begin(), valid.end(), repaired.data());
   body = std::move(repaired);

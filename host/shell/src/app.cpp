@@ -9,19 +9,19 @@
 #include <gtk/gtk.h>
 #include <webkit/webkit.h>
 
+#include "base/signal.h"
+#include "bridge/bridge.h"
 #include "menu.h"
-#include "owned.h"
 #include "page_origin.h"
-#include "shell/bridge.h"
+#include "release.h"
 #include "window.h"
 
 namespace shell {
 
 struct Builder::State {
-  std::vector<std::unique_ptr<Plugin>> plugins;
-  CommandHandler handler = [](CommandCall call) {
-    const std::string name = call.name();
-    std::move(call).refuse("command " + name + " not found");
+  std::vector<std::unique_ptr<bridge::Plugin>> plugins;
+  bridge::CommandHandler handler = [](bridge::CommandCall call) {
+    std::move(call).refuse_unknown();
   };
 };
 
@@ -30,12 +30,12 @@ Builder::Builder(Builder&&) noexcept = default;
 Builder& Builder::operator=(Builder&&) noexcept = default;
 Builder::~Builder() = default;
 
-Builder& Builder::plugin(std::unique_ptr<Plugin> plugin) {
+Builder& Builder::plugin(std::unique_ptr<bridge::Plugin> plugin) {
   state_->plugins.push_back(std::move(plugin));
   return *this;
 }
 
-Builder& Builder::invoke_handler(CommandHandler handler) {
+Builder& Builder::invoke_handler(bridge::CommandHandler handler) {
   state_->handler = std::move(handler);
   return *this;
 }
@@ -51,11 +51,9 @@ constexpr bool kAutomation = false;
 #ifdef VINTREL_DEV
 // A development build shows the page from the development server; a release build has no
 // way to load its pages from the network.
-std::string page_base(const AppConfig& config) {
-  auto uri = adopt(g_uri_parse(config.build.dev_url.c_str(), G_URI_FLAGS_NONE, nullptr));
-  if (!uri) return std::string(kPageOrigin);
-  std::string origin = std::string(g_uri_get_scheme(uri.get())) + "://" + g_uri_get_host(uri.get());
-  if (g_uri_get_port(uri.get()) > 0) origin += ":" + std::to_string(g_uri_get_port(uri.get()));
+std::string page_base(GUri* dev) {
+  std::string origin = std::string(g_uri_get_scheme(dev)) + "://" + g_uri_get_host(dev);
+  if (g_uri_get_port(dev) > 0) origin += ":" + std::to_string(g_uri_get_port(dev));
   return origin;
 }
 // The development server serves the page at its own address, not under a file name.
@@ -63,7 +61,7 @@ std::string start_address(const AppConfig& config) {
   return config.build.dev_url;
 }
 #else
-std::string page_base(const AppConfig&) {
+std::string page_base(GUri*) {
   return std::string(kPageOrigin);
 }
 std::string start_address(const AppConfig&) {
@@ -73,14 +71,20 @@ std::string start_address(const AppConfig&) {
 
 // Everything that lives from the start of the event loop to its end.
 struct Runtime {
-  Runtime(AppContext ctx, CommandHandler handler)
-      : context(std::move(ctx)),
-        base(page_base(context.config)),
-        bridge(base, context.config, context.package, std::move(handler)) {}
+  Runtime(AppContext ctx, GUri* dev, bridge::CommandHandler handler, RunEventHandler events)
+      : on_event(std::move(events)),
+        context(std::move(ctx)),
+        base(page_base(dev)),
+        bridge(base, context.config.allowlist, context.package, std::move(handler)) {}
 
+  void report(RunEvent event) {
+    if (on_event) on_event(event);
+  }
+
+  RunEventHandler on_event;
   AppContext context;
   std::string base;  // the origin the window's pages come from
-  Bridge bridge;
+  bridge::Bridge bridge;
   std::filesystem::path data_dir;
   Owned<WebKitWebContext> web_context;
   Owned<WebKitNetworkSession> session;
@@ -88,30 +92,31 @@ struct Runtime {
   WebKitWebView* main_view = nullptr;  // owned by its window
 };
 
-void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
-  auto* rt = static_cast<Runtime*>(data);
+void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, Runtime* rt) {
   const auto info = adopt(webkit_application_info_new());
-  const Version& v = rt->context.package.version;
+  const bridge::Version& v = rt->context.package.version;
   webkit_application_info_set_name(info.get(), rt->context.package.name.c_str());
   webkit_application_info_set_version(info.get(), static_cast<guint64>(v.major),
                                       static_cast<guint64>(v.minor), static_cast<guint64>(v.patch));
   webkit_automation_session_set_application_info(session, info.get());
   // The driver gets the application's own window instead of a new one.
-  g_signal_connect(session, "create-web-view",
-                   G_CALLBACK(+[](WebKitAutomationSession*, gpointer d) -> WebKitWebView* {
-                     return static_cast<Runtime*>(d)->main_view;
-                   }),
-                   rt);
+  base::connect(
+      session, "create-web-view",
+      +[](WebKitAutomationSession*, Runtime* r) -> WebKitWebView* { return r->main_view; }, rt);
 }
 
-void on_startup(GApplication* app, gpointer data) {
-  auto* rt = static_cast<Runtime*>(data);
+void on_first_load(WebKitWebView* view, WebKitLoadEvent event, Runtime* rt) {
+  if (event != WEBKIT_LOAD_FINISHED) return;
+  g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(on_first_load), rt);
+  rt->report(RunEvent::PageLoaded);
+}
+
+void on_startup(GApplication* app, Runtime* rt) {
   install_app_actions(GTK_APPLICATION(app));
   rt->menu = standard_menu(rt->context.package.name);
 }
 
-void on_activate(GApplication* app, gpointer data) {
-  auto* rt = static_cast<Runtime*>(data);
+void on_activate(GApplication* app, Runtime* rt) {
   if (rt->main_view != nullptr) return;  // one window for the life of the process
 
   const std::string& id = rt->context.config.bundle.identifier;
@@ -123,8 +128,7 @@ void on_activate(GApplication* app, gpointer data) {
   register_page_origin(rt->web_context.get(), rt->context.assets);
   if (kAutomation) {
     webkit_web_context_set_automation_allowed(rt->web_context.get(), TRUE);
-    g_signal_connect(rt->web_context.get(), "automation-started", G_CALLBACK(on_automation_started),
-                     rt);
+    base::connect(rt->web_context.get(), "automation-started", on_automation_started, rt);
   }
 
   const WindowServices services{
@@ -134,29 +138,41 @@ void on_activate(GApplication* app, gpointer data) {
     WebKitWebView* view = open_window(GTK_APPLICATION(app), window, services);
     if (rt->main_view == nullptr) rt->main_view = view;
   }
+  if (rt->main_view != nullptr) base::connect(rt->main_view, "load-changed", on_first_load, rt);
+  rt->bridge.on_load_notice([rt, first = true](const std::string&) mutable {
+    if (!std::exchange(first, false)) return;
+    rt->report(RunEvent::PageReady);
+  });
   rt->bridge.init_plugins(rt->data_dir);
 }
 
 }  // namespace
 
 Error Builder::run(AppContext context, RunEventHandler on_event) && {
+  // The development address is checked in every build; only a development build uses it.
+  GError* raw_error = nullptr;
+  const auto dev =
+      adopt(g_uri_parse(context.config.build.dev_url.c_str(), G_URI_FLAGS_NONE, &raw_error));
+  const auto error = adopt(raw_error);
+  if (!dev) return Error{std::string("the development address does not parse: ") + error->message};
   // GTK itself would abort without a display; the application reports it instead.
   if (!gtk_init_check()) {
     return Error{"failed to initialize GTK: cannot open a display"};
   }
-  auto runtime = std::make_unique<Runtime>(std::move(context), std::move(state_->handler));
+  auto runtime = std::make_unique<Runtime>(std::move(context), dev.get(),
+                                           std::move(state_->handler), std::move(on_event));
   for (auto& plugin : state_->plugins) runtime->bridge.add_plugin(std::move(plugin));
 
   // Each start is an independent process: no single-instance handling.
   auto app = adopt(gtk_application_new(runtime->context.config.bundle.identifier.c_str(),
                                        G_APPLICATION_NON_UNIQUE));
-  g_signal_connect(app.get(), "startup", G_CALLBACK(on_startup), runtime.get());
-  g_signal_connect(app.get(), "activate", G_CALLBACK(on_activate), runtime.get());
+  base::connect(G_APPLICATION(app.get()), "startup", on_startup, runtime.get());
+  base::connect(G_APPLICATION(app.get()), "activate", on_activate, runtime.get());
   g_application_run(G_APPLICATION(app.get()), 0, nullptr);
 
-  if (on_event) on_event(RunEvent::ExitRequested);
+  runtime->report(RunEvent::ExitRequested);
   runtime->bridge.exit_plugins();
-  if (on_event) on_event(RunEvent::Exit);
+  runtime->report(RunEvent::Exit);
   runtime.reset();
   app.reset();
   std::exit(0);

@@ -6,7 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "owned.h"
+#include "base/signal.h"
+#include "release.h"
 
 namespace shell {
 namespace {
@@ -84,30 +85,30 @@ gboolean on_context_menu(WebKitWebView*, WebKitContextMenu* menu, WebKitHitTestR
   return webkit_context_menu_get_n_items(menu) == 0;  // nothing left: show no menu
 }
 
-gboolean on_drop(GtkDropTarget*, const GValue* value, double, double, gpointer bridge) {
+gboolean on_drop(GtkDropTarget*, const GValue* value, double, double, bridge::Bridge* bridge) {
   if (!G_VALUE_HOLDS(value, GDK_TYPE_FILE_LIST)) return FALSE;
   auto paths = nlohmann::json::array();
   for (GSList* f = static_cast<GSList*>(g_value_get_boxed(value)); f != nullptr; f = f->next) {
     auto path = adopt(g_file_get_path(G_FILE(f->data)));
     if (path) paths.push_back(path.get());
   }
-  static_cast<Bridge*>(bridge)->emit("shell://file-drop", {{"paths", paths}});
+  bridge->emit("shell://file-drop", {{"paths", paths}});
   return TRUE;
 }
 
 }  // namespace
 
-void guard_web_view(GtkWidget* drop_area, WebKitWebView* view, Bridge* bridge) {
+void guard_web_view(GtkWidget* drop_area, WebKitWebView* view, bridge::Bridge* bridge) {
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
-  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
-  g_signal_connect(view, "context-menu", G_CALLBACK(on_context_menu), nullptr);
+  base::connect(view, "decide-policy", on_decide_policy, nullptr);
+  base::connect(view, "context-menu", on_context_menu, nullptr);
 
   // Files dragged onto the window go to the shell before the web view sees them.
   GtkDropTarget* target = gtk_drop_target_new(GDK_TYPE_FILE_LIST, GDK_ACTION_COPY);
   gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(target), GTK_PHASE_CAPTURE);
-  g_signal_connect(target, "drop", G_CALLBACK(on_drop), bridge);
+  base::connect(target, "drop", on_drop, bridge);
   gtk_widget_add_controller(drop_area, GTK_EVENT_CONTROLLER(target));
 }
 

@@ -1,5 +1,7 @@
 #include "close_guard.h"
 
+#include "base/signal.h"
+
 namespace shell {
 namespace {
 
@@ -60,7 +62,7 @@ void close_after_page(GtkWindow* window, std::shared_ptr<WeakRef<WebKitWebView>>
   g_object_set_data_full(G_OBJECT(window), "vintrel-close", state.release(), [](gpointer p) {
     std::unique_ptr<CloseState>(static_cast<CloseState*>(p));
   });
-  g_signal_connect(window, "close-request", G_CALLBACK(on_close_request), nullptr);
+  base::connect(window, "close-request", on_close_request, nullptr);
 }
 
 }  // namespace shell

@@ -5,7 +5,7 @@
 #include <gtk/gtk.h>
 #include <webkit/webkit.h>
 
-#include "owned.h"
+#include "release.h"
 
 namespace shell {
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace shell {
@@ -10,17 +11,21 @@ namespace {
 struct Entry {
   const char* label;
   const char* action;
-  const char* accel;  // null: no shortcut
+  const char* accel;           // null: no shortcut
+  const char* edit = nullptr;  // the web view's editing command, for the Edit menu's actions
 };
 
+constexpr std::string_view kWindowScope = "win.";
+
 constexpr std::array kAppEntries{Entry{"_Quit", "app.quit", "<Control>q"}};
+// The one list of the edit actions: menu, shortcuts, actions and editing commands.
 constexpr std::array kEditEntries{
-    Entry{"_Undo", "win.undo", "<Control>z"},
-    Entry{"_Redo", "win.redo", "<Control><Shift>z"},
-    Entry{"Cu_t", "win.cut", "<Control>x"},
-    Entry{"_Copy", "win.copy", "<Control>c"},
-    Entry{"_Paste", "win.paste", "<Control>v"},
-    Entry{"Select _All", "win.select-all", "<Control>a"},
+    Entry{"_Undo", "win.undo", "<Control>z", WEBKIT_EDITING_COMMAND_UNDO},
+    Entry{"_Redo", "win.redo", "<Control><Shift>z", WEBKIT_EDITING_COMMAND_REDO},
+    Entry{"Cu_t", "win.cut", "<Control>x", WEBKIT_EDITING_COMMAND_CUT},
+    Entry{"_Copy", "win.copy", "<Control>c", WEBKIT_EDITING_COMMAND_COPY},
+    Entry{"_Paste", "win.paste", "<Control>v", WEBKIT_EDITING_COMMAND_PASTE},
+    Entry{"Select _All", "win.select-all", "<Control>a", WEBKIT_EDITING_COMMAND_SELECT_ALL},
 };
 constexpr std::array kWindowEntries{
     Entry{"_Minimize", "win.minimize", "<Control>m"},
@@ -59,16 +64,18 @@ void quit(GSimpleAction*, GVariant*, gpointer app) {
   for (const auto& window : windows) gtk_window_close(window.get());
 }
 
+// The action's name within the window's scope: "undo" for "win.undo".
+const char* window_action_name(const Entry& e) {
+  return e.action + kWindowScope.size();
+}
+
 void edit(GSimpleAction* action, GVariant*, gpointer view) {
-  const char* name = g_action_get_name(G_ACTION(action));
-  const std::string_view n = name;
-  const char* command = n == "undo"    ? WEBKIT_EDITING_COMMAND_UNDO
-                        : n == "redo"  ? WEBKIT_EDITING_COMMAND_REDO
-                        : n == "cut"   ? WEBKIT_EDITING_COMMAND_CUT
-                        : n == "copy"  ? WEBKIT_EDITING_COMMAND_COPY
-                        : n == "paste" ? WEBKIT_EDITING_COMMAND_PASTE
-                                       : WEBKIT_EDITING_COMMAND_SELECT_ALL;
-  webkit_web_view_execute_editing_command(WEBKIT_WEB_VIEW(view), command);
+  const std::string_view name = g_action_get_name(G_ACTION(action));
+  for (const Entry& e : kEditEntries) {
+    if (name == window_action_name(e)) {
+      webkit_web_view_execute_editing_command(WEBKIT_WEB_VIEW(view), e.edit);
+    }
+  }
 }
 
 }  // namespace
@@ -88,15 +95,12 @@ void install_app_actions(GtkApplication* app) {
 }
 
 void install_window_actions(GtkApplicationWindow* window, WebKitWebView* view) {
-  const GActionEntry edits[] = {
-      {"undo", edit, nullptr, nullptr, nullptr, {}},
-      {"redo", edit, nullptr, nullptr, nullptr, {}},
-      {"cut", edit, nullptr, nullptr, nullptr, {}},
-      {"copy", edit, nullptr, nullptr, nullptr, {}},
-      {"paste", edit, nullptr, nullptr, nullptr, {}},
-      {"select-all", edit, nullptr, nullptr, nullptr, {}},
-  };
-  g_action_map_add_action_entries(G_ACTION_MAP(window), edits, G_N_ELEMENTS(edits), view);
+  std::array<GActionEntry, kEditEntries.size()> edits{};
+  for (std::size_t i = 0; i < kEditEntries.size(); ++i) {
+    edits[i] = {window_action_name(kEditEntries[i]), edit, nullptr, nullptr, nullptr, {}};
+  }
+  g_action_map_add_action_entries(G_ACTION_MAP(window), edits.data(),
+                                  static_cast<gint>(edits.size()), view);
   const GActionEntry controls[] = {
       {"minimize",
        [](GSimpleAction*, GVariant*, gpointer w) { gtk_window_minimize(GTK_WINDOW(w)); },

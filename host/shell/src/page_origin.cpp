@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <iostream>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "assets/serve.h"
-#include "owned.h"
+#include "release.h"
 
 namespace shell {
 namespace {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "base/signal.h"
 #include "boundaries.h"
+#include "bridge/bridge_script.h"
 #include "close_guard.h"
 #include "menu.h"
-#include "owned.h"
-#include "shell/bridge_script.h"
-#include "startup_probe.h"
+#include "release.h"
 
 namespace shell {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 // Belongs to the view's content manager, whose signal uses it.
 struct ViewState {
   std::string label;
-  Bridge* bridge;
+  bridge::Bridge* bridge;
   std::shared_ptr<WeakRef<WebKitWebView>> view;
 };
 
@@ -28,7 +28,7 @@ std::string page_address(std::string_view base, std::string_view url) {
   return address;
 }
 
-ScriptSink sink_for(const std::shared_ptr<WeakRef<WebKitWebView>>& view) {
+bridge::ScriptSink sink_for(const std::shared_ptr<WeakRef<WebKitWebView>>& view) {
   return [view](std::string script) {
     if (auto v = view->get()) {
       webkit_web_view_evaluate_javascript(v.get(), script.data(),
@@ -38,8 +38,7 @@ ScriptSink sink_for(const std::shared_ptr<WeakRef<WebKitWebView>>& view) {
   };
 }
 
-void on_message(WebKitUserContentManager*, JSCValue* value, gpointer data) {
-  auto* state = static_cast<ViewState*>(data);
+void on_message(WebKitUserContentManager*, JSCValue* value, ViewState* state) {
   auto view = state->view->get();
   if (!view) return;
   auto text = adopt(jsc_value_to_string(value));
@@ -65,10 +64,11 @@ void add_top_frame_script(WebKitUserContentManager* manager, std::string_view so
 // reaches it through `__SHELL_IPC__`.
 Owned<WebKitUserContentManager> content_manager(ViewState* state) {
   auto manager = adopt(webkit_user_content_manager_new());
-  add_top_frame_script(manager.get(), bridge_channel_script(), kBridgeWorld);
-  add_top_frame_script(manager.get(), bridge_script(), nullptr);
-  webkit_user_content_manager_register_script_message_handler(manager.get(), "ipc", kBridgeWorld);
-  g_signal_connect(manager.get(), "script-message-received::ipc", G_CALLBACK(on_message), state);
+  add_top_frame_script(manager.get(), bridge::bridge_channel_script(), bridge::kBridgeWorld);
+  add_top_frame_script(manager.get(), bridge::bridge_script(), nullptr);
+  webkit_user_content_manager_register_script_message_handler(manager.get(), "ipc",
+                                                              bridge::kBridgeWorld);
+  base::connect(manager.get(), "script-message-received::ipc", on_message, state);
   return manager;
 }
 
@@ -101,7 +101,6 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   auto* view = WEBKIT_WEB_VIEW(view_widget);
   auto view_ref = std::make_shared<WeakRef<WebKitWebView>>(view);
   state->view = view_ref;
-  watch_startup(view, manager.get());
   if (config.user_agent) {
     webkit_settings_set_user_agent(webkit_web_view_get_settings(view), config.user_agent->c_str());
   }

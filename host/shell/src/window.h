@@ -5,7 +5,7 @@
 #include <gtk/gtk.h>
 #include <webkit/webkit.h>
 
-#include "shell/bridge.h"
+#include "bridge/bridge.h"
 #include "shell/config.h"
 
 namespace shell {
@@ -15,7 +15,7 @@ struct WindowServices {
   WebKitWebContext* context;
   WebKitNetworkSession* session;
   GMenuModel* menu;
-  Bridge* bridge;
+  bridge::Bridge* bridge;
   bool automation;            // the web view is driven by WebKitWebDriver
   std::string page_base;      // relative window addresses resolve against this origin
   std::string start_address;  // when set, every window opens this address instead

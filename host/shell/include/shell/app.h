@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "assets/embedded.h"
-#include "shell/command_call.h"
+#include "base/result.h"
+#include "bridge/command_call.h"
+#include "bridge/package.h"
+#include "bridge/plugin.h"
 #include "shell/config.h"
-#include "shell/package.h"
-#include "shell/plugin.h"
 
 namespace shell {
 
@@ -20,16 +21,17 @@ namespace shell {
 struct AppContext {
   AppConfig config;
   std::shared_ptr<const assets::Embedded> assets;
-  PackageInfo package;
+  bridge::PackageInfo package;
   CallPattern pattern = CallPattern::Direct;
 };
 
-enum class RunEvent { ExitRequested, Exit };
+// What happens while the application runs. PageLoaded and PageReady come once each: when the
+// first window's page has finished loading, and when the bridge first hears a page's load
+// notice.
+enum class RunEvent { PageLoaded, PageReady, ExitRequested, Exit };
 using RunEventHandler = std::function<void(RunEvent)>;
 
-struct Error {
-  std::string message;
-};
+using base::Error;
 
 class Builder {
  public:
@@ -38,8 +40,8 @@ class Builder {
   Builder& operator=(Builder&&) noexcept;
   ~Builder();
 
-  Builder& plugin(std::unique_ptr<Plugin> plugin);
-  Builder& invoke_handler(CommandHandler handler);
+  Builder& plugin(std::unique_ptr<bridge::Plugin> plugin);
+  Builder& invoke_handler(bridge::CommandHandler handler);
 
   // Builds the application and runs its event loop on this thread. When the loop ends the
   // process exits with status 0; the call returns only when the application cannot be built.

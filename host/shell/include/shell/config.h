@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "bridge/allow_list.h"
+
 namespace shell {
 
 enum class TitleBarStyle { Visible, Transparent, Overlay };
@@ -71,31 +73,6 @@ struct SecurityConfig {
 
 enum class CallPattern { Direct, Isolation };
 
-// Switches of the built-in script functions that need one. Everything off means the page
-// keeps only the application queries, the event functions and the notification queries.
-struct AllowList {
-  bool all = false;
-  bool fs = false;
-  std::vector<std::string> fs_scope;
-  bool window = false;
-  bool shell_execute = false;
-  bool shell_sidecar = false;
-  bool shell_open = false;
-  std::vector<std::string> shell_scope;
-  bool dialog = false;
-  bool http = false;
-  std::vector<std::string> http_scope;
-  bool notification = false;
-  bool global_shortcut = false;
-  bool os = false;
-  bool path = false;
-  bool protocol_asset = false;
-  std::vector<std::string> asset_scope;
-  bool process = false;
-  bool clipboard = false;
-  bool app = false;
-};
-
 struct BundleConfig {
   bool active = true;
   std::string targets = "all";
@@ -126,7 +103,7 @@ struct AppConfig {
   BuildConfig build;
   SecurityConfig security;
   CallPattern pattern = CallPattern::Direct;
-  AllowList allowlist;
+  bridge::AllowList allowlist;
   BundleConfig bundle;
   UpdaterConfig updater;
   bool tray = false;

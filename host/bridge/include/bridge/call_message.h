@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "base/result.h"
+
+namespace bridge {
+
+// Names the built-in module a message is for; only the shell's own scripts send it.
+inline constexpr std::string_view kModuleField = "__shellModule";
+
+// One message posted by the page, as the host reads it.
+struct CallMessage {
+  std::string cmd;
+  std::uint64_t callback = 0;
+  std::uint64_t error = 0;
+  std::optional<std::string> module;
+  nlohmann::json args = nlohmann::json::object();  // every other field
+};
+
+// The message read from `text`, or what is wrong with it.
+base::Result<CallMessage> parse_call_message(std::string_view text);
+
+// A callback id: a JSON number holding an integer from 0 to 2^64 - 1.
+std::optional<std::uint64_t> callback_id(const nlohmann::json& value);
+
+}  // namespace bridge

@@ -1,0 +1,95 @@
+#include "bridge/call_message.h"
+
+#include <string>
+#include <variant>
+
+#include <gtest/gtest.h>
+
+#include "base/utf8.h"
+
+namespace bridge {
+namespace {
+
+using nlohmann::json;
+
+std::string nested(int depth) {
+  return R"({"cmd":"x","callback":1,"error":2,"deep":)" + std::string(depth, '[') +
+         std::string(depth, ']') + "}";
+}
+
+struct Good {
+  std::string text;
+  CallMessage expected;
+};
+
+TEST(CallMessage, ReadsWellFormedMessages) {
+  const Good cases[] = {
+      {R"({"cmd":"user","callback":1,"error":2})", {"user", 1, 2, {}, json::object()}},
+      {R"({"cmd":"","callback":0,"error":4294967295})", {"", 0, 4294967295u, {}, json::object()}},
+      {R"({"cmd":"c","callback":18446744073709551615,"error":7.0})",
+       {"c", 18446744073709551615u, 7, {}, json::object()}},
+      {R"({"error":2,"x":[1,{"y":null}],"cmd":"weather","callback":1,"city":"Oslo"})",
+       {"weather", 1, 2, {}, {{"x", {1, {{"y", nullptr}}}}, {"city", "Oslo"}}}},
+      {R"({"cmd":"getName","callback":3,"error":4,"__shellModule":"app"})",
+       {"getName", 3, 4, "app", json::object()}},
+      {R"({"cmd":"n\u00e9","callback":1,"error":2,"s":"\u2028"})",
+       {"n\xC3\xA9", 1, 2, {}, {{"s", "\xE2\x80\xA8"}}}},
+      {nested(127),
+       {"x", 1, 2, {}, {{"deep", json::parse(std::string(127, '[') + std::string(127, ']'))}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 80));
+    const auto result = parse_call_message(c.text);
+    ASSERT_TRUE(result.ok()) << result.error().message;
+    const auto& m = result.value();
+    EXPECT_EQ(m.cmd, c.expected.cmd);
+    EXPECT_EQ(m.callback, c.expected.callback);
+    EXPECT_EQ(m.error, c.expected.error);
+    EXPECT_EQ(m.module, c.expected.module);
+    EXPECT_EQ(m.args, c.expected.args);
+  }
+}
+
+TEST(CallMessage, RefusesMalformedMessages) {
+  const std::string bad[] = {
+      "",
+      "not json",
+      R"({"cmd":"user","callback":1,"error":2)",
+      R"(["user",1,2])",
+      R"("user")",
+      "null",
+      R"({"callback":1,"error":2})",
+      R"({"cmd":"user","error":2})",
+      R"({"cmd":"user","callback":1})",
+      R"({"cmd":7,"callback":1,"error":2})",
+      R"({"cmd":null,"callback":1,"error":2})",
+      R"({"cmd":"user","callback":"1","error":2})",
+      R"({"cmd":"user","callback":1,"error":null})",
+      R"({"cmd":"user","callback":true,"error":2})",
+      R"({"cmd":"user","callback":-1,"error":2})",
+      R"({"cmd":"user","callback":1,"error":-9223372036854775808})",
+      R"({"cmd":"user","callback":1.5,"error":2})",
+      R"({"cmd":"user","callback":1,"error":18446744073709551616})",
+      R"({"cmd":"user","callback":1,"error":1e30})",
+      R"({"cmd":"user","callback":1,"error":1e400})",
+      R"({"cmd":"user","callback":1,"error":2,"__shellModule":5})",
+      "{\"cmd\":\"us\xFF\",\"callback\":1,\"error\":2}",
+      "{\"cmd\":\"user\",\"callback\":1,\"error\":2,\"a\":\"\xC0\xAF\"}",
+      "{\"cmd\":\"user\",\"callback\":1,\"error\":2,\"a\":\"\xED\xA0\x80\"}",
+      R"({"cmd":"user","callback":1,"error":2,"a":"\ud800"})",
+      nested(128),
+      nested(1'000'000),
+      std::string(1'000'000, '{'),
+  };
+  for (const auto& text : bad) {
+    SCOPED_TRACE(text.substr(0, 80));
+    const auto result = parse_call_message(text);
+    ASSERT_FALSE(result.ok());
+    const auto& error = result.error().message;
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(base::is_valid_utf8(error)) << "the error goes into a script as JSON";
+  }
+}
+
+}  // namespace
+}  // namespace bridge

@@ -1,0 +1,50 @@
+#pragma once
+
+// How the shell's GTK, WebKit and libsoup resources are given back; the owning pointer itself
+// is base::Owned.
+
+#include <gtk/gtk.h>
+#include <libsoup/soup.h>
+#include <webkit/webkit.h>
+
+#include "base/owned.h"
+
+namespace base {
+
+template <>
+struct Release<GtkApplication> : UnrefObject {};
+template <>
+struct Release<GtkWindow> : UnrefObject {};
+template <>
+struct Release<WebKitNetworkSession> : UnrefObject {};
+template <>
+struct Release<WebKitURISchemeResponse> : UnrefObject {};
+template <>
+struct Release<WebKitUserContentManager> : UnrefObject {};
+template <>
+struct Release<WebKitWebView> : UnrefObject {};
+template <>
+struct Release<WebKitWebContext> : UnrefObject {};
+template <>
+struct Release<SoupMessageHeaders> {
+  void operator()(SoupMessageHeaders* p) const noexcept { soup_message_headers_unref(p); }
+};
+template <>
+struct Release<WebKitUserScript> {
+  void operator()(WebKitUserScript* p) const noexcept { webkit_user_script_unref(p); }
+};
+template <>
+struct Release<WebKitApplicationInfo> {
+  void operator()(WebKitApplicationInfo* p) const noexcept { webkit_application_info_unref(p); }
+};
+
+}  // namespace base
+
+namespace shell {
+
+using base::adopt;
+using base::Owned;
+using base::retain;
+using base::WeakRef;
+
+}  // namespace shell

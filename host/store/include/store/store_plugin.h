@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "bridge/plugin.h"
+
+namespace store {
+
+struct Settings {
+  std::vector<std::string> preload;  // store paths opened at start
+  bool freeze = false;               // when set, only preloaded stores can be used
+};
+
+// Answers "plugin:store|COMMAND". Each store is a JSON object file, named by a path relative to
+// the application's data directory, opened on first use and saved on "save" and at exit.
+// Every change is announced as the event "store://change" with {path, key, value}.
+class StorePlugin final : public bridge::Plugin {
+ public:
+  explicit StorePlugin(Settings settings = {});
+
+  std::string_view name() const override { return "store"; }
+  void init(bridge::PluginHost& host) override;
+  void handle(bridge::CommandCall call) override;
+  void exit() override;
+
+ private:
+  struct Store {
+    std::filesystem::path file;
+    nlohmann::json data;
+  };
+  struct Command;
+
+  Store& open(const std::string& path);
+  void changed(const std::string& path, const std::string& key, const nlohmann::json& value);
+
+  nlohmann::json set(const std::string& path, Store& store, const nlohmann::json& args);
+  nlohmann::json get(const std::string& path, Store& store, const nlohmann::json& args);
+  nlohmann::json has(const std::string& path, Store& store, const nlohmann::json& args);
+  nlohmann::json remove(const std::string& path, Store& store, const nlohmann::json& args);
+  nlohmann::json clear(const std::string& path, Store& store, const nlohmann::json& args);
+  nlohmann::json keys(const std::string& path, Store& store, const nlohmann::json& args);
+  nlohmann::json values(const std::string& path, Store& store, const nlohmann::json& args);
+  nlohmann::json entries(const std::string& path, Store& store, const nlohmann::json& args);
+  nlohmann::json length(const std::string& path, Store& store, const nlohmann::json& args);
+  nlohmann::json load(const std::string& path, Store& store, const nlohmann::json& args);
+  nlohmann::json save(const std::string& path, Store& store, const nlohmann::json& args);
+
+  Settings settings_;
+  bridge::PluginHost* host_ = nullptr;
+  std::map<std::string, Store, std::less<>> stores_;  // by normalised path
+};
+
+}  // namespace store

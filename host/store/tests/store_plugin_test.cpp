@@ -1,0 +1,225 @@
+#include "store/store_plugin.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "testing/reply_reader.h"
+#include "testing/scratch.h"
+
+namespace store {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class FakeHost final : public bridge::PluginHost {
+ public:
+  explicit FakeHost(fs::path dir) : dir_(std::move(dir)) {}
+  const fs::path& app_data_dir() const override { return dir_; }
+  void emit(std::string_view event, const json& payload) override {
+    events.push_back({{"event", event}, {"payload", payload}});
+  }
+  std::vector<json> events;
+
+ private:
+  fs::path dir_;
+};
+
+std::string read_file(const fs::path& file) {
+  std::ostringstream text;
+  text << std::ifstream(file, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+void write_file(const fs::path& file, std::string_view text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+std::set<std::string> listing(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    names.insert(fs::relative(entry.path(), dir).string());
+  }
+  return names;
+}
+
+class StoreTest : public ::testing::Test {
+ protected:
+  explicit StoreTest(Settings settings = {}) : plugin_(std::move(settings)) { plugin_.init(host_); }
+
+  // The reply to one command: whether it was answered, and the value.
+  std::pair<bool, json> call(std::string command, json args) {
+    return call_on(plugin_, std::move(command), std::move(args));
+  }
+  static std::pair<bool, json> call_on(StorePlugin& plugin, std::string command, json args) {
+    std::vector<std::string> scripts;
+    plugin.handle(bridge::CommandCall(std::move(command), std::move(args), "main", 1, 2,
+                                      [&](std::string s) { scripts.push_back(std::move(s)); }));
+    EXPECT_EQ(scripts.size(), 1u);
+    const auto reply = scripts.size() == 1 ? support::read_reply(scripts[0]) : std::nullopt;
+    if (!reply) return {};
+    return {reply->id == 1, reply->value};
+  }
+  static std::pair<bool, json> ok(json value) { return {true, std::move(value)}; }
+
+  support::ScratchDir scratch_;
+  fs::path data_ = scratch_.path() / "data";
+  FakeHost host_{data_};
+  StorePlugin plugin_;
+};
+
+TEST_F(StoreTest, CommandsWorkOnTheNamedStoreAndAnnounceChanges) {
+  const json s = {{"path", "settings.json"}};
+  const auto with = [&](json extra) {
+    json args = s;
+    args.update(extra);
+    return args;
+  };
+  EXPECT_EQ(call("set", with({{"key", "b"}, {"value", {{"x", {1, "'"}}}}})), ok(nullptr));
+  EXPECT_EQ(call("set", with({{"key", "a"}, {"value", 1}})), ok(nullptr));
+  EXPECT_EQ(call("set", {{"path", "other.json"}, {"key", "a"}, {"value", 2}}), ok(nullptr));
+  EXPECT_EQ(call("get", with({{"key", "a"}})), ok(1));
+  EXPECT_EQ(call("get", with({{"key", "zz"}})), ok(nullptr));
+  EXPECT_EQ(call("has", with({{"key", "b"}})), ok(true));
+  EXPECT_EQ(call("has", with({{"key", "zz"}})), ok(false));
+  EXPECT_EQ(call("keys", s), ok({"a", "b"}));
+  EXPECT_EQ(call("values", s), ok({1, {{"x", {1, "'"}}}}));
+  EXPECT_EQ(call("entries", s),
+            ok(json::array({json::array({"a", 1}), json::array({"b", {{"x", {1, "'"}}}})})));
+  EXPECT_EQ(call("length", s), ok(2));
+  EXPECT_EQ(call("delete", with({{"key", "a"}})), ok(true));
+  EXPECT_EQ(call("delete", with({{"key", "a"}})), ok(false));
+  EXPECT_EQ(call("get", {{"path", "./other.json"}, {"key", "a"}}), ok(2));
+
+  const auto change = [](std::string_view path, std::string_view key, json value) {
+    return json{{"event", "store://change"},
+                {"payload", {{"path", path}, {"key", key}, {"value", std::move(value)}}}};
+  };
+  EXPECT_EQ(host_.events,
+            std::vector<json>({change("settings.json", "b", {{"x", {1, "'"}}}),
+                               change("settings.json", "a", 1), change("other.json", "a", 2),
+                               change("settings.json", "a", nullptr)}));
+
+  for (const char* command : {"clear", "reset"}) {
+    call("set", with({{"key", "k"}, {"value", true}}));
+    host_.events.clear();
+    EXPECT_EQ(call(command, s), ok(nullptr));
+    EXPECT_EQ(call("length", s), ok(0));
+    EXPECT_EQ(host_.events, std::vector<json>({change("settings.json", "b", nullptr),
+                                               change("settings.json", "k", nullptr)}))
+        << command;
+    call("set", with({{"key", "b"}, {"value", 0}}));
+  }
+}
+
+TEST_F(StoreTest, RefusesBadCommandsAndArguments) {
+  const std::pair<std::string, json> bad[] = {
+      {"frobnicate", {{"path", "s.json"}}},      {"get", json::object()},
+      {"get", {{"path", 5}, {"key", "a"}}},      {"get", {{"path", "s.json"}}},
+      {"get", {{"path", "s.json"}, {"key", 1}}}, {"set", {{"path", "s.json"}, {"key", "a"}}},
+  };
+  for (const auto& [command, args] : bad) {
+    const auto [answered, value] = call(command, args);
+    EXPECT_FALSE(answered) << command << " " << args;
+    EXPECT_TRUE(value.is_string() && !value.get<std::string>().empty());
+  }
+  EXPECT_TRUE(host_.events.empty());
+}
+
+TEST_F(StoreTest, PathsMustStayInsideTheDataDirectory) {
+  using namespace std::string_literals;
+  for (const std::string& path :
+       {""s, "/etc/vintrel.json"s, "../escape.json"s, "a/../../escape.json"s, "a/../b.json"s, ".."s,
+        "."s, "dir/"s, "a\0b"s}) {
+    const auto [answered, value] = call("set", {{"path", path}, {"key", "k"}, {"value", 1}});
+    EXPECT_FALSE(answered) << path;
+    EXPECT_NE(value.get<std::string>().find("not allowed"), std::string::npos) << value;
+  }
+  plugin_.exit();
+  EXPECT_EQ(listing(scratch_.path()), std::set<std::string>{});
+}
+
+TEST_F(StoreTest, SavesEveryLoadedStoreAtExit) {
+  call("set", {{"path", "one.json"}, {"key", "a"}, {"value", "\xE2\x80\xA8"}});
+  call("set", {{"path", "nested/deeper/two.json"}, {"key", "b"}, {"value", {1, 2}}});
+  EXPECT_FALSE(fs::exists(data_));
+  plugin_.exit();
+  EXPECT_EQ(json::parse(read_file(data_ / "one.json")), json({{"a", "\xE2\x80\xA8"}}));
+  EXPECT_EQ(json::parse(read_file(data_ / "nested/deeper/two.json")), json({{"b", {1, 2}}}));
+
+  StorePlugin again;
+  again.init(host_);
+  EXPECT_EQ(call_on(again, "entries", {{"path", "nested/deeper/two.json"}}),
+            ok(json::array({json::array({"b", {1, 2}})})));
+}
+
+TEST_F(StoreTest, SaveReplacesTheFileWhole) {
+  const fs::path file = data_ / "s.json";
+  write_file(file, R"({"old": 1})");
+  struct stat before {};
+  ASSERT_EQ(stat(file.c_str(), &before), 0);
+
+  const std::string big(1 << 20, 'v');
+  call("set", {{"path", "s.json"}, {"key", "big"}, {"value", big}});
+  EXPECT_EQ(call("save", {{"path", "s.json"}}), ok(nullptr));
+
+  EXPECT_EQ(json::parse(read_file(file)), json({{"old", 1}, {"big", big}}));
+  struct stat after {};
+  ASSERT_EQ(stat(file.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino) << "written in place rather than renamed over";
+  EXPECT_EQ(listing(data_), std::set<std::string>{"s.json"}) << "a temporary file was left";
+}
+
+TEST_F(StoreTest, LoadRereadsTheFile) {
+  call("set", {{"path", "s.json"}, {"key", "a"}, {"value", 1}});
+  write_file(data_ / "s.json", R"({"b": 2})");
+  EXPECT_EQ(call("load", {{"path", "s.json"}}), ok(nullptr));
+  EXPECT_EQ(call("entries", {{"path", "s.json"}}), ok(json::array({json::array({"b", 2})})));
+}
+
+TEST_F(StoreTest, BrokenFileIsRefusedAndLeftAlone) {
+  const std::string deep = std::string(200, '[') + std::string(200, ']');
+  for (const std::string& broken :
+       {std::string(R"({"a": 1,)"), std::string("[1, 2]"), std::string("\"x\""),
+        std::string("{\"a\": \"\xFF\"}"), "{\"a\":" + deep + "}"}) {
+    SCOPED_TRACE(broken.substr(0, 40));
+    const fs::path file = data_ / "broken.json";
+    write_file(file, broken);
+    StorePlugin plugin;
+    plugin.init(host_);
+    for (const char* command : {"get", "set", "load", "save"}) {
+      const auto [answered, value] =
+          call_on(plugin, command, {{"path", "broken.json"}, {"key", "a"}, {"value", 1}});
+      EXPECT_FALSE(answered) << command;
+      EXPECT_NE(value.get<std::string>().find(file.string()), std::string::npos) << value;
+    }
+    plugin.exit();
+    EXPECT_EQ(read_file(file), broken);
+  }
+
+  // Once repaired, the same store opens.
+  write_file(data_ / "broken.json", R"({"a": "fixed"})");
+  EXPECT_EQ(call("get", {{"path", "broken.json"}, {"key", "a"}}), ok("fixed"));
+}
+
+class FrozenStoreTest : public StoreTest {
+ protected:
+  FrozenStoreTest() : StoreTest(Settings{.preload = {"pre.json"}, .freeze = true}) {}
+};
+
+TEST_F(FrozenStoreTest, OnlyPreloadedStoresOpen) {
+  EXPECT_EQ(call("set", {{"path", "pre.json"}, {"key", "a"}, {"value", 1}}), ok(nullptr));
+  EXPECT_FALSE(call("get", {{"path", "other.json"}, {"key", "a"}}).first);
+}
+
+}  // namespace
+}  // namespace store
