@@ -37,12 +37,15 @@ nlohmann::json read_store_file(const std::filesystem::path& file) {
   return data;
 }
 
-void write_store_file(const std::filesystem::path& file, const nlohmann::json& data) {
-  const std::filesystem::path dir = file.parent_path();
+void make_store_directory(const std::filesystem::path& dir) {
   if (g_mkdir_with_parents(dir.c_str(), 0700) != 0) {
     const int code = errno;
     throw StoreError("cannot create directory " + dir.string() + ": " + g_strerror(code));
   }
+}
+
+void write_store_file(const std::filesystem::path& file, const nlohmann::json& data) {
+  make_store_directory(file.parent_path());
   const std::string text =
       data.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
   GError* raw_error = nullptr;

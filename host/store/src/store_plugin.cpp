@@ -32,15 +32,29 @@ struct StorePlugin::Command {
 
 StorePlugin::StorePlugin(Settings settings) : settings_(std::move(settings)) {}
 
-void StorePlugin::init(bridge::PluginHost& host) {
+std::optional<base::Error> StorePlugin::init(bridge::PluginHost& host) {
   host_ = &host;
-  for (const std::string& path : settings_.preload) {
-    const auto relative = store_path(path);
-    if (!relative) throw StoreError("the preloaded store path `" + path + "` is not allowed");
-    const std::string key = relative->string();
-    stores_.emplace(key, Store{host.app_data_dir() / *relative,
-                               read_store_file(host.app_data_dir() / *relative)});
+  try {
+    // Made now, so that what the stores hold can be saved at the exit.
+    make_store_directory(host.app_data_dir());
+    for (const std::string& path : settings_.preload) {
+      const auto relative = store_path(path);
+      if (!relative) throw StoreError("the preloaded store path `" + path + "` is not allowed");
+      const std::string key = relative->string();
+      stores_.emplace(key, Store{host.app_data_dir() / *relative,
+                                 read_store_file(host.app_data_dir() / *relative)});
+    }
+  } catch (const StoreError& e) {
+    return base::Error{e.what()};
   }
+  return std::nullopt;
+}
+
+std::string StorePlugin::queue_key(const bridge::CommandCall& call) const {
+  const auto path = call.args().find("path");
+  if (path == call.args().end() || !path->is_string()) return {};
+  const auto relative = store_path(path->get_ref<const std::string&>());
+  return relative ? relative->string() : std::string();
 }
 
 void StorePlugin::handle(bridge::CommandCall call) {
@@ -90,12 +104,18 @@ void StorePlugin::exit() {
   }
 }
 
+// Only the map is shared between the queues: a store is used by its own queue alone, and
+// nothing else opens it meanwhile.
 StorePlugin::Store& StorePlugin::open(const std::string& path) {
-  if (const auto found = stores_.find(path); found != stores_.end()) return found->second;
+  {
+    const std::lock_guard lock(stores_mutex_);
+    if (const auto found = stores_.find(path); found != stores_.end()) return found->second;
+  }
   if (settings_.freeze) throw StoreError("store " + path + " was not preloaded");
   if (!host_) throw StoreError("the store plugin is not initialised");
   std::filesystem::path file = host_->app_data_dir() / path;
   json data = read_store_file(file);
+  const std::lock_guard lock(stores_mutex_);
   return stores_.emplace(path, Store{std::move(file), std::move(data)}).first->second;
 }
 

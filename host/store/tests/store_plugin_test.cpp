@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,13 +26,16 @@ class FakeHost final : public bridge::PluginHost {
  public:
   explicit FakeHost(fs::path dir) : dir_(std::move(dir)) {}
   const fs::path& app_data_dir() const override { return dir_; }
+  // Plugins may announce from any thread.
   void emit(std::string_view event, const json& payload) override {
+    std::lock_guard lock(mutex_);
     events.push_back({{"event", event}, {"payload", payload}});
   }
   std::vector<json> events;
 
  private:
   fs::path dir_;
+  std::mutex mutex_;
 };
 
 std::string read_file(const fs::path& file) {
@@ -145,13 +150,13 @@ TEST_F(StoreTest, PathsMustStayInsideTheDataDirectory) {
     EXPECT_NE(value.get<std::string>().find("not allowed"), std::string::npos) << value;
   }
   plugin_.exit();
-  EXPECT_EQ(listing(scratch_.path()), std::set<std::string>{});
+  EXPECT_EQ(listing(scratch_.path()), std::set<std::string>{"data"});
 }
 
 TEST_F(StoreTest, SavesEveryLoadedStoreAtExit) {
   call("set", {{"path", "one.json"}, {"key", "a"}, {"value", "\xE2\x80\xA8"}});
   call("set", {{"path", "nested/deeper/two.json"}, {"key", "b"}, {"value", {1, 2}}});
-  EXPECT_FALSE(fs::exists(data_));
+  EXPECT_FALSE(fs::exists(data_ / "one.json"));
   plugin_.exit();
   EXPECT_EQ(json::parse(read_file(data_ / "one.json")), json({{"a", "\xE2\x80\xA8"}}));
   EXPECT_EQ(json::parse(read_file(data_ / "nested/deeper/two.json")), json({{"b", {1, 2}}}));
@@ -160,6 +165,54 @@ TEST_F(StoreTest, SavesEveryLoadedStoreAtExit) {
   again.init(host_);
   EXPECT_EQ(call_on(again, "entries", {{"path", "nested/deeper/two.json"}}),
             ok(json::array({json::array({"b", {1, 2}})})));
+}
+
+TEST_F(StoreTest, StartMakesTheDataDirectoryOrFails) {
+  struct stat made {};
+  ASSERT_EQ(stat(data_.c_str(), &made), 0);
+  EXPECT_TRUE(S_ISDIR(made.st_mode));
+  EXPECT_EQ(made.st_mode & 0777, 0700u);
+
+  write_file(scratch_.path() / "taken", "");
+  FakeHost taken(scratch_.path() / "taken" / "data");
+  StorePlugin plugin;
+  const auto error = plugin.init(taken);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->message.find("cannot create directory"), std::string::npos) << error->message;
+}
+
+// The commands of a store wait in a queue of their own: one queue for each store file,
+// whichever way the page spells its path.
+TEST_F(StoreTest, QueuesEachStoresCommandsByItsFile) {
+  const auto queue = [&](json args) {
+    return plugin_.queue_key(
+        bridge::CommandCall("get", std::move(args), "main", 1, 2, [](auto) {}));
+  };
+  EXPECT_EQ(queue({{"path", "a.json"}}), queue({{"path", "./a.json"}}));
+  EXPECT_EQ(queue({{"path", "dir/a.json"}}), queue({{"path", "dir//./a.json"}}));
+  EXPECT_NE(queue({{"path", "a.json"}}), queue({{"path", "b.json"}}));
+  EXPECT_NE(queue({{"path", "a.json"}}), queue({{"path", "dir/a.json"}}));
+}
+
+// The pool runs the commands of different stores at the same time.
+TEST_F(StoreTest, StoresCanBeUsedFromSeveralThreadsAtOnce) {
+  {
+    std::vector<std::jthread> users;
+    for (int t = 0; t < 4; ++t) {
+      users.emplace_back([&, t] {
+        const std::string path = "store-" + std::to_string(t) + ".json";
+        for (int i = 0; i < 100; ++i) {
+          call("set", {{"path", path}, {"key", std::to_string(i)}, {"value", t}});
+          EXPECT_EQ(call("length", {{"path", path}}), ok(i + 1));
+        }
+      });
+    }
+  }
+  plugin_.exit();
+  for (int t = 0; t < 4; ++t) {
+    EXPECT_EQ(json::parse(read_file(data_ / ("store-" + std::to_string(t) + ".json"))).size(),
+              100u);
+  }
 }
 
 TEST_F(StoreTest, SaveReplacesTheFileWhole) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,13 +21,16 @@ struct Settings {
 
 // Answers "plugin:store|COMMAND". Each store is a JSON object file, named by a path relative to
 // the application's data directory, opened on first use and saved on "save" and at exit.
-// Every change is announced as the event "store://change" with {path, key, value}.
+// Every change is announced as the event "store://change" with {path, key, value}. Each store's
+// commands wait in a queue of their own, so they run one at a time in the order they came while
+// other stores' run beside them. The data directory is made at the start.
 class StorePlugin final : public bridge::Plugin {
  public:
   explicit StorePlugin(Settings settings = {});
 
   std::string_view name() const override { return "store"; }
-  void init(bridge::PluginHost& host) override;
+  std::optional<base::Error> init(bridge::PluginHost& host) override;
+  std::string queue_key(const bridge::CommandCall& call) const override;
   void handle(bridge::CommandCall call) override;
   void exit() override;
 
@@ -53,6 +58,7 @@ class StorePlugin final : public bridge::Plugin {
 
   Settings settings_;
   bridge::PluginHost* host_ = nullptr;
+  std::mutex stores_mutex_;  // guards the map; each store belongs to its queue
   std::map<std::string, Store, std::less<>> stores_;  // by normalised path
 };
 
