@@ -4,7 +4,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
 import { launch } from './lib/app.mjs';
-import { call } from './lib/calls.mjs';
+import { call, PAGE_INVOKE } from './lib/calls.mjs';
 
 const DATA_DIR = 'com.quorvex.quorvexvintrel';
 
@@ -18,25 +18,13 @@ describe("the plugins' commands", () => {
   it('leave the window answering within 50 ms while a store of tens of megabytes is saved', async () => {
     const outcome = await app.session.executeAsync(`
       const done = arguments[0];
-      // The page's own way of calling the host, kept inside the page so that the timer below
-      // measures the host and not the driver.
-      const call = (message) => new Promise((resolve, reject) => {
-        const register = (settle) => {
-          const id = crypto.getRandomValues(new Uint32Array(1))[0];
-          Object.defineProperty(window, '_' + id, {
-            value: (value) => { delete window['_' + id]; settle(value); }, configurable: true,
-          });
-          return id;
-        };
-        const callback = register((v) => { delete window['_' + error]; resolve(v); });
-        const error = register((v) => { delete window['_' + callback]; reject(v); });
-        window.__SHELL_IPC__({ ...message, callback, error });
-      });
+      // Called inside the page, so that the timer below measures the host and not the driver.
+      ${PAGE_INVOKE}
       (async () => {
         const store = { path: 'big.json' };
         const chunk = 'x'.repeat(1 << 20);
         for (let i = 0; i < 40; i += 1) {
-          await call({ cmd: 'plugin:store|set', ...store, key: 'k' + i, value: chunk });
+          await invoke({ cmd: 'plugin:store|set', ...store, key: 'k' + i, value: chunk });
         }
         // Every few milliseconds the page's timer asks the host for something small.
         let saving = true;
@@ -45,7 +33,7 @@ describe("the plugins' commands", () => {
         const ask = async () => {
           while (saving) {
             const asked = performance.now();
-            await call({ cmd: 'getName', __shellModule: 'app' });
+            await invoke({ cmd: 'getName', __shellModule: 'app' });
             worst = Math.max(worst, performance.now() - asked);
             answers += 1;
             await new Promise((r) => setTimeout(r, 5));
@@ -53,7 +41,7 @@ describe("the plugins' commands", () => {
         };
         const started = performance.now();
         const asking = ask();
-        const saved = await call({ cmd: 'plugin:store|save', ...store });
+        const saved = await invoke({ cmd: 'plugin:store|save', ...store });
         const took = performance.now() - started;
         saving = false;
         await asking;
