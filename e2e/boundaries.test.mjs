@@ -2,6 +2,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
 import { launch, ORIGIN } from './lib/app.mjs';
+import { onWayland } from './lib/display.mjs';
 
 describe("the web view's boundaries", () => {
   let app;
@@ -48,8 +49,11 @@ describe("the web view's boundaries", () => {
       return w === null;`);
     assert.equal(opened, true);
     await new Promise((r) => setTimeout(r, 500));
-    const windows = await app.xdotool('search', '--name', '^Quorvex Vintrel$');
-    assert.equal(windows.split('\n').length, 1);
+    // Counting the windows takes the X server's tools.
+    if (!onWayland) {
+      const windows = await app.xdotool('search', '--name', '^Quorvex Vintrel$');
+      assert.equal(windows.split('\n').length, 1);
+    }
     assert.equal(await app.session.url(), `${ORIGIN}/index.html`);
   });
 });

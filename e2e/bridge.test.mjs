@@ -1,11 +1,9 @@
 import assert from 'node:assert/strict';
-import http from 'node:http';
 import { after, before, describe, it } from 'node:test';
 
-import { launch, ORIGIN } from './lib/app.mjs';
+import { launch } from './lib/app.mjs';
 import { bridgeEvent, call } from './lib/calls.mjs';
-import { mountGreeting } from './lib/page-module.mjs';
-import { freePort } from './lib/ports.mjs';
+import { mountGreeting, mountGreetingsDrawingAlike } from './lib/page-module.mjs';
 
 describe('calls from the app page to the host', () => {
   let app;
@@ -39,6 +37,11 @@ describe('calls from the app page to the host', () => {
     // And the greeting of the page load left nothing behind either.
     assert.deepEqual(await app.session.execute(
       'return Object.getOwnPropertyNames(window).filter((n) => /^_\\d+$/.test(n))'), []);
+  });
+
+  it("settles every call in flight when the page's random source keeps drawing the same ids", async () => {
+    const seen = await mountGreetingsDrawingAlike(app.session, 3);
+    assert.deepEqual(seen, { names: ['ana\n', 'ana\n', 'ana\n'], errors: [], ids: 6, left: [] });
   });
 
   it('brings an object reply of over 10240 bytes back equal, apostrophes and backslashes included', async () => {
@@ -127,47 +130,5 @@ describe('calls from the app page to the host', () => {
       assert.equal(typeof args[0], 'string');
       assert.ok(args[0].length > 0);
     }
-  });
-});
-
-describe('a page of another origin in the window', () => {
-  let app;
-  let server;
-  let address;
-  before(async () => {
-    server = http.createServer((req, res) => {
-      res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
-      res.end('<!doctype html><title>elsewhere</title><p>elsewhere</p>');
-    });
-    const port = await freePort();
-    await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
-    address = `http://127.0.0.1:${port}/`;
-    app = await launch();
-    await app.session.navigate(address);
-    await app.session.waitFor(`location.href === ${JSON.stringify(address)} && document.readyState === 'complete'`);
-  });
-  after(async () => {
-    await app?.close();
-    server?.closeAllConnections();
-    server?.close();
-  });
-
-  it('gets the bridge, but every call of it is refused for want of a remote-access scope', async () => {
-    assert.equal(await app.session.execute('return typeof window.__SHELL_IPC__'), 'function');
-    const refusal = new RegExp(`remote-access scope.*\`main\`.*\`${address.replace(/[.]/g, '\\.')}\``);
-    for (const message of [
-      { cmd: 'user' },
-      { cmd: 'getName', __shellModule: 'app' },
-      { cmd: 'plugin:store|get', path: 'e2e-bridge.json', key: 'k' },
-    ]) {
-      const outcome = await call(app.session, message);
-      assert.match(outcome.err ?? '', refusal, JSON.stringify({ message, outcome }));
-    }
-  });
-
-  it('answers again once the window is back on the app page', async () => {
-    await app.session.navigate(`${ORIGIN}/index.html`);
-    await app.session.waitFor(`document.querySelector('h1').textContent === 'Hello, ana\\n!'`);
-    assert.deepEqual(await call(app.session, { cmd: 'user' }), { ok: 'ana\n' });
   });
 });

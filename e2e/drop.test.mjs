@@ -8,20 +8,10 @@ import { after, before, describe, it } from 'node:test';
 import { launch, ORIGIN } from './lib/app.mjs';
 import { call, settled } from './lib/calls.mjs';
 import { keepArtifact, pointerTo, pointerToElement, screenGrab } from './lib/look.mjs';
+import { pause, until } from './lib/wait.mjs';
 
 const PAGE = `${ORIGIN}/index.html`;
 const HANDLER = 4711;
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function until(what, test, timeoutMs = 5000) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await test();
-    if (value) return value;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await pause(50);
-  }
-}
 
 // The page listens for the shell's drop event the way a page of the app would, and keeps what
 // arrives in window.drops.

@@ -2,6 +2,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
 import { launch, ORIGIN } from './lib/app.mjs';
+import { needsX } from './lib/display.mjs';
 import {
   contrast, DARK, inkIn, keepArtifact, over, parseColor, pngSize, pointerTo, pointerToElement,
   screenshot, settle, textColours,
@@ -248,7 +249,7 @@ describe('the page at 800 by 600', () => {
     await keepArtifact('page-800x600.png', png);
   });
 
-  it('turns the button white with black text under the pointer, over 0.2 s each way', async () => {
+  it('turns the button white with black text under the pointer, over 0.2 s each way', { skip: needsX }, async () => {
     const colours = `const s = getComputedStyle(document.querySelector('main > button'));
       return [s.backgroundColor, s.color];`;
     await app.session.execute(`window.__ended = [];
@@ -290,7 +291,7 @@ describe('the page in a window taller than its content', () => {
   });
 });
 
-describe('the fonts for other scripts', () => {
+describe('the fonts for other scripts', { skip: needsX }, () => {
   let app;
   let id;
   before(async () => {

@@ -4,17 +4,9 @@ import { after, before, describe, it } from 'node:test';
 import { launch, makeHome, setWhoami } from './lib/app.mjs';
 import { call, settled } from './lib/calls.mjs';
 import { startWeatherServer } from './lib/weather-server.mjs';
+import { until } from './lib/wait.mjs';
 
 const KEY = process.env.VINTREL_E2E_WEATHER_KEY;
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function until(what, test, timeoutMs = 10000) {
-  const deadline = Date.now() + timeoutMs;
-  while (!(await test())) {
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await pause(25);
-  }
-}
 
 // Records every console entry of the page, and every error and unhandled rejection, as texts:
 // an object as its string, its JSON and each property a console would show of it (a Response's

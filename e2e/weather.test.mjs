@@ -7,24 +7,16 @@ import { homeEnv, launch, makeHome, whoamiRuns } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
 import { startWeatherServer } from './lib/weather-server.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
+import { pause, until } from './lib/wait.mjs';
 
 const KEY = process.env.VINTREL_E2E_WEATHER_KEY;
 const EMPTY = ["It's ", 'Feels like: ', 'Humidity: %', 'Wind speed: m/s'];
 const NORMAL = ["It's 10", 'Feels like: -3.5', 'Humidity: 64%', 'Wind speed: 4.12m/s'];
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const boxes = (session) => session.execute(
   `return [...document.querySelectorAll('main > p')].map((p) => p.textContent)`);
 const stored = (session) => session.execute(`return localStorage.getItem('city')`);
 const paramsFor = (city) => [['units', 'metric'], ['q', city], ['appid', KEY], ['lang', 'en']];
-
-async function until(what, test, timeoutMs = 10000) {
-  const deadline = Date.now() + timeoutMs;
-  while (!(await test())) {
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await pause(25);
-  }
-}
 
 // One page load (started by `start`) whose weather request is answered with `kind` only once
 // the page records its console.log entries. Resolves with the request and those entries.

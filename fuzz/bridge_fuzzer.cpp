@@ -19,13 +19,14 @@
 #include "bridge/bridge.h"
 #include "bridge/reply_script.h"
 #include "support/check.h"
-#include "support/page_script.h"
+#include "testing/page_script.h"
 
 namespace {
 
 using fuzz::check;
-using fuzz::PageScript;
+using fuzz::checked;
 using nlohmann::json;
+using support::PageScript;
 
 constexpr std::string_view kOrigin = "vintrel://localhost";
 constexpr std::size_t kMaxMessages = 16;
@@ -113,7 +114,7 @@ class RecordingPlugin final : public bridge::Plugin {
 void check_scripts(const std::vector<std::string>& scripts, const Recorder& recorder) {
   std::size_t answers = 0;
   for (const std::string& script : scripts) {
-    const PageScript read = fuzz::read_page_script(script);
+    const PageScript read = checked(support::read_page_script(script));
     if (read.kind == PageScript::Kind::Callback) {
       check(read.value.is_object() && read.value.contains("event") && read.value.contains("id") &&
                 read.value.contains("payload"),
@@ -127,7 +128,7 @@ void check_scripts(const std::vector<std::string>& scripts, const Recorder& reco
   const std::optional<Expected>& expected = recorder.expected();
   if (!expected) return;
   check(scripts.size() == 1, "a handled call got no reply or more than one");
-  const PageScript reply = fuzz::read_page_script(scripts.front());
+  const PageScript reply = checked(support::read_page_script(scripts.front()));
   check(reply.kind == PageScript::Kind::Reply, "a handled call's reply is not a reply script");
   check(reply.id == expected->id, "the reply went to the wrong callback");
   if (expected->serialisable) {

@@ -13,13 +13,14 @@
 #include "base/utf8.h"
 #include "store/store_plugin.h"
 #include "support/check.h"
-#include "support/page_script.h"
+#include "testing/page_script.h"
 #include "testing/scratch.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using fuzz::check;
+using fuzz::checked;
 using nlohmann::json;
 
 constexpr std::string_view kStore = "fuzz/store.json";
@@ -48,8 +49,8 @@ Reply call(store::StorePlugin& plugin, std::string command, json extra = json::o
   plugin.handle(bridge::CommandCall(std::move(command), std::move(args), "main", 1, 2,
                                     [&](std::string s) { scripts.push_back(std::move(s)); }));
   check(scripts.size() == 1, "a store command got no reply or more than one");
-  const fuzz::PageScript reply = fuzz::read_page_script(scripts.front());
-  check(reply.kind == fuzz::PageScript::Kind::Reply && (reply.id == 1 || reply.id == 2),
+  const support::PageScript reply = checked(support::read_page_script(scripts.front()));
+  check(reply.kind == support::PageScript::Kind::Reply && (reply.id == 1 || reply.id == 2),
         "a store command's reply is not addressed to the call");
   return {reply.id == 1, reply.value};
 }

@@ -49,6 +49,17 @@ describe('invoke', () => {
     })
   }
 
+  test('draws an id again while it is taken, so that calls in flight never share a callback', async () => {
+    // A random source that gives each value three times over: 0, 0, 0, 1, 1, 1, 2, ...
+    let draws = 0
+    window.crypto = { getRandomValues: (array) => { array[0] = Math.floor(draws++ / 3); return array } }
+    const calls = [invoke('a'), invoke('b'), invoke('c')]
+    assert.equal(new Set(sent.flatMap(({ callback, error }) => [callback, error])).size, 6)
+    sent.forEach(({ callback }, i) => window[`_${callback}`](i))
+    assert.deepEqual(await Promise.all(calls), [0, 1, 2])
+    assert.deepEqual(callbackNames(), [])
+  })
+
   test('rejects with the script error when the bridge is missing, keeping both callbacks', async () => {
     delete window.__SHELL_IPC__
     await assert.rejects(invoke('user'), TypeError)

@@ -12,8 +12,17 @@ declare global {
 
 const propertyName = (id: number) => `_${id}`
 
+// A random 32-bit id whose property is free: with many calls in flight, a second draw of an id
+// still in use would take over its callback and leave the first call unsettled.
+function freeId(): number {
+  for (;;) {
+    const id = window.crypto.getRandomValues(new Uint32Array(1))[0]
+    if (!(propertyName(id) in window)) return id
+  }
+}
+
 export function transformCallback(callback?: Callback, once = false): number {
-  const id = window.crypto.getRandomValues(new Uint32Array(1))[0]
+  const id = freeId()
   const name = propertyName(id)
   // Not writable, so page code cannot replace it by assignment; configurable, so it can be
   // deleted once used; not enumerable, so it stays out of listings of window.

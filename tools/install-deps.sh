@@ -12,6 +12,8 @@ if [[ "${1:-}" == "--test" ]]; then
   packages+=(xvfb xauth webkit2gtk-driver xdotool desktop-file-utils imagemagick fonts-dejavu-core procps)
   # The package test's checkers, and xprop for the window's class.
   packages+=(appstream lintian x11-utils)
+  # The headless Wayland compositor of the end-to-end tests' second run.
+  packages+=(weston)
 fi
 # libFuzzer and clang's sanitizer runtimes, for fuzz/run.sh only.
 if [[ "${1:-}" == "--fuzz" ]]; then

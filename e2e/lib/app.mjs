@@ -6,7 +6,7 @@ import { promisify } from 'node:util';
 
 import { freePort, waitForPort } from './ports.mjs';
 import { Session } from './webdriver.mjs';
-import { startXvfb } from './xvfb.mjs';
+import { startDisplay } from './display.mjs';
 
 export const ORIGIN = 'vintrel://localhost';
 const run = promisify(execFile);
@@ -73,17 +73,17 @@ export function homeEnv(dirs, display) {
   };
 }
 
-// Starts the application under WebKitWebDriver in its own X server and home. The page has
-// loaded when this resolves. The driver is found through the test's own search path, so `env`
-// may give the app (and its `whoami`) another one.
-// `screen` ({ width, height }) sizes the X server's screen, which bounds the window's size.
+// Starts the application under WebKitWebDriver in its own display server (Xvfb, or weston in a
+// Wayland run) and home. The page has loaded when this resolves. The driver is found through the
+// test's own search path, so `env` may give the app (and its `whoami`) another one.
+// `screen` ({ width, height }) sizes the display's screen, which bounds the window's size.
 // `bin` is the executable to start, the app under test when left out.
 // With `own`, the test starts the app itself, as its own child, and the driver attaches to it:
 // `app` ({ pid, ended }) then tells how it ended ({ code, signal, stderr }).
 export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = false, bin = binary() } = {}) {
-  const xvfb = await startXvfb(screen);
+  const server = await startDisplay(screen);
   const dirs = home ?? (await makeHome({ whoami }));
-  const runEnv = { ...homeEnv(dirs, xvfb.display), ...env };
+  const runEnv = { ...homeEnv(dirs), ...server.env, ...env };
   const port = await freePort();
   let log = '';
   const logged = (child) => {
@@ -121,7 +121,7 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = f
   } catch (error) {
     driver.kill('SIGKILL');
     app?.kill();
-    await xvfb.stop();
+    await server.stop();
     throw new Error(`${error.message}\n--- log ---\n${log}`);
   }
 
@@ -129,10 +129,12 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = f
     session,
     dirs,
     app,
-    display: xvfb.display,
+    display: server.display,
+    driverPid: driver.pid,
     log: () => log,
     async xdotool(...args) {
-      const { stdout } = await run('xdotool', args, { env: { ...process.env, DISPLAY: xvfb.display } });
+      if (!server.display) throw new Error('xdotool needs an X display; this run has none');
+      const { stdout } = await run('xdotool', args, { env: { ...process.env, DISPLAY: server.display } });
       return stdout.trim();
     },
     async close({ keepHome = false } = {}) {
@@ -141,7 +143,7 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = f
       await Promise.race([exited, new Promise((r) => setTimeout(r, 3000))]);
       driver.kill('SIGKILL');
       app?.kill();
-      await xvfb.stop();
+      await server.stop();
       if (!keepHome && !home) await rm(dirs.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   };

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <variant>
 
+#include "base/origin.h"
 #include "bridge/call_message.h"
 #include "bridge/reply_script.h"
 #include "builtin_modules.h"
@@ -97,9 +98,7 @@ void Bridge::emit(std::string_view event, const nlohmann::json& payload) {
 }
 
 bool Bridge::is_own_page(std::string_view page_url) const {
-  if (!page_url.starts_with(origin_)) return false;
-  const std::string_view rest = page_url.substr(origin_.size());
-  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
+  return base::is_under_origin(page_url, origin_);
 }
 
 void Bridge::on_message(std::string_view text, const std::string& window, std::string_view page_url,

@@ -51,6 +51,8 @@ constexpr bool kAutomation = false;
 #endif
 
 #ifdef VINTREL_DEV
+// Only a development build has developer tools.
+constexpr bool kDeveloperTools = true;
 // A development build shows the page from the development server; a release build has no
 // way to load its pages from the network.
 std::string page_base(GUri* dev) {
@@ -63,6 +65,7 @@ std::string start_address(const AppConfig& config) {
   return config.build.dev_url;
 }
 #else
+constexpr bool kDeveloperTools = false;
 std::string page_base(GUri*) {
   return std::string(kPageOrigin);
 }
@@ -138,9 +141,14 @@ std::optional<Error> start(GtkApplication* app, Runtime& rt) {
     base::connect(rt.web_context.get(), "automation-started", on_automation_started, &rt);
   }
 
-  const WindowServices services{
-      rt.web_context.get(), rt.session.get(), G_MENU_MODEL(rt.menu.get()),     &rt.bridge,
-      kAutomation,          rt.base,          start_address(rt.context.config)};
+  const WindowServices services{.context = rt.web_context.get(),
+                                .session = rt.session.get(),
+                                .menu = G_MENU_MODEL(rt.menu.get()),
+                                .bridge = &rt.bridge,
+                                .automation = kAutomation,
+                                .developer_tools = kDeveloperTools,
+                                .page_base = rt.base,
+                                .start_address = start_address(rt.context.config)};
   for (const WindowConfig& window : rt.context.config.windows) {
     WebKitWebView* view = open_window(app, window, services);
     if (view == nullptr) return Error{"cannot make the window " + window.label};

@@ -3,34 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "base/signal.h"
+#include "navigation_guard.h"
+#include "page_origin.h"
 #include "release.h"
 
 namespace shell {
 namespace {
-
-gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
-                          WebKitPolicyDecisionType type, gpointer) {
-  // The application has one window: a page's request for another opens nothing.
-  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-    webkit_policy_decision_ignore(decision);
-    return TRUE;
-  }
-  // Local files are never shown in the window, whether dropped or linked.
-  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
-    auto* action = webkit_navigation_policy_decision_get_navigation_action(
-        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    if (uri != nullptr && g_str_has_prefix(uri, "file:")) {
-      webkit_policy_decision_ignore(decision);
-      return TRUE;
-    }
-  }
-  return FALSE;
-}
 
 // Context menu entries that stay inside the page: editing, spelling, copying.
 constexpr std::array kKeptActions{
@@ -53,17 +38,19 @@ constexpr std::array kKeptActions{
     WEBKIT_CONTEXT_MENU_ACTION_COPY_IMAGE_URL_TO_CLIPBOARD,
 };
 
-bool kept(WebKitContextMenuItem* item) {
+bool kept(WebKitContextMenuItem* item, bool developer_tools) {
   if (webkit_context_menu_item_is_separator(item)) return true;
   const auto action = webkit_context_menu_item_get_stock_action(item);
+  if (action == WEBKIT_CONTEXT_MENU_ACTION_INSPECT_ELEMENT) return developer_tools;
   return std::find(kKeptActions.begin(), kKeptActions.end(), action) != kKeptActions.end();
 }
 
-gboolean on_context_menu(WebKitWebView*, WebKitContextMenu* menu, WebKitHitTestResult*, gpointer) {
+gboolean on_context_menu(WebKitWebView*, WebKitContextMenu* menu, WebKitHitTestResult*,
+                         gpointer developer_tools) {
   // Walk from the end so removing an item does not move the ones still to be looked at.
   for (guint i = webkit_context_menu_get_n_items(menu); i-- > 0;) {
     WebKitContextMenuItem* item = webkit_context_menu_get_item_at_position(menu, i);
-    if (!kept(item)) webkit_context_menu_remove(menu, item);
+    if (!kept(item, GPOINTER_TO_INT(developer_tools))) webkit_context_menu_remove(menu, item);
   }
   // No separator at either end or twice in a row.
   bool previous_separator = true;
@@ -98,12 +85,15 @@ gboolean on_drop(GtkDropTarget*, const GValue* value, double, double, bridge::Br
 
 }  // namespace
 
-void guard_web_view(GtkWidget* drop_area, WebKitWebView* view, bridge::Bridge* bridge) {
+void guard_web_view(GtkWidget* drop_area, WebKitWebView* view, bridge::Bridge* bridge,
+                    std::string_view page_base, bool developer_tools) {
   WebKitSettings* settings = webkit_web_view_get_settings(view);
-  webkit_settings_set_enable_developer_extras(settings, FALSE);
+  webkit_settings_set_enable_developer_extras(settings, developer_tools);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
-  base::connect(view, "decide-policy", on_decide_policy, nullptr);
-  base::connect(view, "context-menu", on_context_menu, nullptr);
+  std::vector<std::string> origins{std::string(kPageOrigin)};
+  if (page_base != kPageOrigin) origins.emplace_back(page_base);
+  guard_navigation(view, rules::NavigationPolicy(std::move(origins)));
+  base::connect(view, "context-menu", on_context_menu, GINT_TO_POINTER(developer_tools));
 
   // Files dragged onto the window go to the shell before the web view sees them.
   GtkDropTarget* target = gtk_drop_target_new(GDK_TYPE_FILE_LIST, GDK_ACTION_COPY);

@@ -12,6 +12,8 @@
 namespace base {
 
 template <>
+struct Release<GdkAppLaunchContext> : UnrefObject {};
+template <>
 struct Release<GtkApplication> : UnrefObject {};
 template <>
 struct Release<GtkWindow> : UnrefObject {};

@@ -7,6 +7,7 @@
 #include "boundaries.h"
 #include "bridge/bridge_script.h"
 #include "close_guard.h"
+#include "inspector.h"
 #include "menu.h"
 #include "release.h"
 
@@ -72,6 +73,12 @@ Owned<WebKitUserContentManager> content_manager(ViewState* state) {
   return manager;
 }
 
+int natural_height(GtkWidget* widget) {
+  int height = 0;
+  gtk_widget_measure(widget, GTK_ORIENTATION_VERTICAL, -1, nullptr, &height, nullptr, nullptr);
+  return height;
+}
+
 void apply_window_settings(GtkWindow* window, const WindowConfig& config) {
   gtk_window_set_title(window, config.title.c_str());
   gtk_window_set_resizable(window, config.resizable);
@@ -121,14 +128,21 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   gtk_widget_set_hexpand(view_widget, TRUE);
   gtk_box_append(GTK_BOX(box), view_widget);
   gtk_window_set_child(GTK_WINDOW(window), box);
-  guard_web_view(box, view, services.bridge);
+  guard_web_view(box, view, services.bridge, services.page_base, services.developer_tools);
+  refuse_gtk_inspector(GTK_WINDOW(window));
+  if (services.developer_tools) allow_inspector(GTK_WINDOW(window), view);
 
-  // The configured size is the page's: the menu bar comes on top of it.
-  int menubar_height = 0;
-  gtk_widget_measure(menubar, GTK_ORIENTATION_VERTICAL, -1, nullptr, &menubar_height, nullptr,
-                     nullptr);
+  // The configured size is the page's: the menu bar comes on top of it, and so does the title
+  // bar where GTK draws one itself (on Wayland). GTK makes that title bar when it realizes the
+  // window, as a child of the window beside its content.
+  gtk_widget_realize(window);
+  int chrome_height = natural_height(menubar);
+  for (GtkWidget* child = gtk_widget_get_first_child(window); child != nullptr;
+       child = gtk_widget_get_next_sibling(child)) {
+    if (child != box) chrome_height += natural_height(child);
+  }
   gtk_window_set_default_size(GTK_WINDOW(window), static_cast<int>(config.width),
-                              static_cast<int>(config.height) + menubar_height);
+                              static_cast<int>(config.height) + chrome_height);
 
   const std::string address = services.start_address.empty()
                                   ? page_address(services.page_base, config.url)

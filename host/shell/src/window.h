@@ -17,6 +17,7 @@ struct WindowServices {
   GMenuModel* menu;
   bridge::Bridge* bridge;
   bool automation;            // the web view is driven by WebKitWebDriver
+  bool developer_tools;       // a development build: the web view has its inspector
   std::string page_base;      // relative window addresses resolve against this origin
   std::string start_address;  // when set, every window opens this address instead
 };

@@ -1,0 +1,62 @@
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { readdir, readFile, readlink, rm, stat } from 'node:fs/promises';
+import path from 'node:path';
+import { after, before, describe, it } from 'node:test';
+
+import { binary, homeEnv, launch, makeHome } from './lib/app.mjs';
+import { onWayland, startDisplay } from './lib/display.mjs';
+
+// The app's process: the child of the driver that runs the executable.
+async function appProcess(driverPid) {
+  for (const pid of (await readdir('/proc')).filter((e) => /^\d+$/.test(e))) {
+    const info = await readFile(`/proc/${pid}/stat`, 'utf8').catch(() => '');
+    const ppid = Number(info.slice(info.lastIndexOf(')') + 2).split(' ')[1]);
+    if (ppid === driverPid && (await readlink(`/proc/${pid}/exe`).catch(() => '')) === binary()) return pid;
+  }
+  throw new Error(`no app process under the driver ${driverPid}`);
+}
+
+async function environment(pid) {
+  const text = await readFile(`/proc/${pid}/environ`, 'utf8');
+  return Object.fromEntries(text.split('\0').filter(Boolean).map((kv) => [kv.slice(0, kv.indexOf('=')), kv.slice(kv.indexOf('=') + 1)]));
+}
+
+describe("the display server the app's window is on", () => {
+  let app;
+  before(async () => { app = await launch(); });
+  after(() => app?.close());
+
+  it(onWayland ? "is the run's own weston, with no X display anywhere in the run"
+    : "is the run's own Xvfb, with no Wayland compositor", async () => {
+    const env = await environment(await appProcess(app.driverPid));
+    const seen = Object.fromEntries(['GDK_BACKEND', 'WAYLAND_DISPLAY', 'DISPLAY'].map((k) => [k, env[k]]));
+    if (onWayland) {
+      // GDK is held to Wayland: with no compositor it would not fall back to anything else.
+      assert.deepEqual(seen, { GDK_BACKEND: 'wayland', WAYLAND_DISPLAY: 'wayland-vintrel', DISPLAY: undefined });
+      assert.equal(process.env.DISPLAY, undefined);
+      const runtime = await stat(env.XDG_RUNTIME_DIR);
+      assert.equal(runtime.mode & 0o777, 0o700);
+      assert.ok((await stat(path.join(env.XDG_RUNTIME_DIR, env.WAYLAND_DISPLAY))).isSocket());
+    } else {
+      assert.deepEqual(seen, { GDK_BACKEND: 'x11', WAYLAND_DISPLAY: undefined, DISPLAY: app.display });
+    }
+    assert.equal(await app.session.execute('return document.readyState'), 'complete');
+  });
+
+  it('is the only one it can use: once that server is gone the app stops with status 101', async () => {
+    const gone = await startDisplay();
+    await gone.stop();
+    const home = await makeHome();
+    try {
+      const child = spawn(binary(), [], { env: { ...homeEnv(home), ...gone.env }, stdio: ['ignore', 'ignore', 'pipe'] });
+      let stderr = '';
+      child.stderr.on('data', (c) => { stderr += c; });
+      const code = await new Promise((resolve) => child.once('exit', resolve));
+      assert.equal(code, 101, stderr);
+      assert.match(stderr, /cannot open a display/);
+    } finally {
+      await rm(home.root, { recursive: true, force: true });
+    }
+  });
+});

@@ -1,0 +1,51 @@
+import { chmod, mkdir, readFile, writeFile } from 'node:fs/promises';
+import http from 'node:http';
+import path from 'node:path';
+
+import { freePort } from './ports.mjs';
+
+// A site elsewhere, on the loopback address: it records the path of every request and answers
+// each with a small page, or, under /attachment/NAME, with a file to be saved as NAME.
+export async function startElsewhere() {
+  const requests = [];
+  const server = http.createServer((req, res) => {
+    requests.push(req.url);
+    const attachment = /^\/attachment\/([\w.-]+)$/.exec(req.url)?.[1];
+    if (attachment) {
+      res.writeHead(200, { 'Content-Type': 'text/plain', 'Content-Disposition': `attachment; filename="${attachment}"`,
+                           Connection: 'close' });
+      res.end('#!/bin/sh\necho elsewhere\n');
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', Connection: 'close' });
+    res.end('<!doctype html><title>Quorvex Vintrel</title><p>elsewhere</p>');
+  });
+  const port = await freePort();
+  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
+  return {
+    origin: `http://127.0.0.1:${port}`,
+    requests,
+    close() {
+      server.closeAllConnections();
+      return new Promise((resolve) => server.close(resolve));
+    },
+  };
+}
+
+// Registers, in the home of `makeHome`, a default browser for http and https addresses that
+// only writes down each address it is given, and resolves with a reader of those addresses.
+export async function standInBrowser(dirs) {
+  const record = path.join(dirs.root, 'browser.opened');
+  const recorder = path.join(dirs.bin, 'stand-in-browser');
+  await writeFile(recorder, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${record}'\n`);
+  await chmod(recorder, 0o755);
+  const applications = path.join(dirs.data, 'applications');
+  await mkdir(applications, { recursive: true });
+  await writeFile(path.join(applications, 'vb-browser.desktop'), [
+    '[Desktop Entry]', 'Type=Application', 'Name=Stand-in browser', `Exec=${recorder} %u`,
+    'MimeType=x-scheme-handler/http;x-scheme-handler/https;', ''].join('\n'));
+  await writeFile(path.join(dirs.config, 'mimeapps.list'), [
+    '[Default Applications]', 'x-scheme-handler/http=vb-browser.desktop',
+    'x-scheme-handler/https=vb-browser.desktop', ''].join('\n'));
+  return async () => (await readFile(record, 'utf8').catch(() => '')).split('\n').filter(Boolean);
+}
