@@ -14,6 +14,7 @@
 #include "assets/content_type.h"
 #include "assets/resolve.h"
 #include "assets/serve.h"
+#include "base/log_text.h"
 #include "base/utf8.h"
 #include "support/check.h"
 
@@ -109,8 +110,15 @@ void check_answer(std::string_view url, const Fixture& fixture) {
   // At most the one line about the name's own key.
   const std::string name = assets::request_name(url, kOrigin);
   check(base::is_valid_utf8(name), "the request name is not valid UTF-8");
-  const std::string miss = "Asset `" + name + "` not found; fallback to " + name + ".html\n";
-  check(diagnostics.str().empty() || diagnostics.str() == miss, "unexpected diagnostics");
+  const std::string shown = base::for_log(name);
+  const std::string miss = "Asset `" + shown + "` not found; fallback to " + shown + ".html\n";
+  const std::string line = diagnostics.str();
+  check(line.empty() || line == miss, "unexpected diagnostics");
+  // Whatever the page asks for, the line is one short line with no control character.
+  check(line.size() < 700, "the diagnostic line is not bounded");
+  check(std::none_of(line.begin(), line.empty() ? line.end() : line.end() - 1,
+                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }),
+        "a control character reached the diagnostic line");
 }
 
 void check_lookup_and_typing(std::string_view bytes, const Fixture& fixture) {

@@ -113,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  const json parsed = json::parse(input, nullptr, false);
+  // An empty file is an empty store.
+  const json parsed = input.empty() ? json::object() : json::parse(input, nullptr, false);
   check(!parsed.is_discarded() && parsed.is_object(),
         "a store loaded from a file that is no object");
   const json object = check_readable(plugin);

@@ -137,6 +137,23 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = f
       const { stdout } = await run('xdotool', args, { env: { ...process.env, DISPLAY: server.display } });
       return stdout.trim();
     },
+    // Quits as a person would, with Ctrl+Q in the window, and resolves once the app's process
+    // (the driver's child, or with `own` the test's) has ended.
+    async quit() {
+      const id = (await this.xdotool('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
+      await this.xdotool('windowfocus', '--sync', id);
+      await this.xdotool('key', 'ctrl+q');
+      if (app) {
+        const late = new Promise((_, reject) => setTimeout(() => reject(new Error('the app did not end after Ctrl+Q')), 10000).unref());
+        await Promise.race([app.ended, late]);
+        return;
+      }
+      const deadline = Date.now() + 10000;
+      while (await run('pgrep', ['-P', String(driver.pid)]).then(() => true, () => false)) {
+        if (Date.now() > deadline) throw new Error('the app did not end after Ctrl+Q');
+        await new Promise((r) => setTimeout(r, 50));
+      }
+    },
     async close({ keepHome = false } = {}) {
       await session.close().catch(() => {});
       driver.kill('SIGTERM');

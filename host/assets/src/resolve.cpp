@@ -5,6 +5,7 @@
 
 #include "ascii.h"
 #include "assets/decode.h"
+#include "base/log_text.h"
 #include "base/utf8.h"
 
 namespace assets {
@@ -83,7 +84,9 @@ std::optional<Resolved> resolve(std::string_view name, const PerfectHashTable<As
 
   make_key(key, name, "");
   if (auto found = attempt()) return found;
-  diagnostics << "Asset `" << name << "` not found; fallback to " << name << ".html\n";
+  // The name comes from the page: escaped and cut short, so the line stays one readable line.
+  const std::string shown = base::for_log(name);
+  diagnostics << "Asset `" << shown << "` not found; fallback to " << shown << ".html\n";
 
   for (const std::string_view suffix : {".html", "/index.html"}) {
     make_key(key, name, suffix);

@@ -36,6 +36,12 @@ std::string miss(std::string_view name) {
   return "Asset `"s.append(name) + "` not found; fallback to " + std::string(name) + ".html\n";
 }
 
+std::string repeat(std::string_view s, std::size_t n) {
+  std::string out;
+  for (std::size_t i = 0; i < n; ++i) out += s;
+  return out;
+}
+
 std::string body_text(const assets::Response& r) {
   return {r.body.begin(), r.body.end()};
 }
@@ -111,9 +117,20 @@ TEST_F(Serve, ResolvesRequestsToAssets) {
       {o + "/%G1", "index.html", "text/html", miss("%G1")},
       {o + "/%ff", "index.html", "text/html", miss("\xEF\xBF\xBD")},
       {o + "/caf\xE9.txt", "index.html", "text/html", miss("caf\xEF\xBF\xBD.txt")},
-      {o + "/index.html%00", "index.html", "text/html", miss("index.html\0"s)},
+
+      // The page's name reaches the line escaped and cut short: one line of at most a few
+      // hundred bytes, nothing a terminal would act on.
+      {o + "/index.html%00", "index.html", "text/html", miss("index.html\\x00")},
+      {o + "/%1B%5B2J%1B]0;title%07x", "index.html", "text/html",
+       miss("\\x1B[2J\\x1B]0;title\\x07x")},
+      {o + "/a%0D%0Ab%09c%7F", "index.html", "text/html", miss("a\\r\\nb\\tc\\x7F")},
+      {o + "/%C2%9B31m%E2%80%AEevil%E2%80%A8", "index.html", "text/html",
+       miss("\\u{9B}31m\\u{202E}evil\\u{2028}")},
+      {o + "/back%5Cslash/caf%C3%A9", "index.html", "text/html", miss("back\\\\slash/caf\xC3\xA9")},
       {o + "/" + std::string(100000, 'a'), "index.html", "text/html",
-       miss(std::string(100000, 'a'))},
+       miss(std::string(256, 'a') + "\u2026(cut from 100000 bytes)")},
+      {o + "/" + repeat("%1B", 1 << 20), "index.html", "text/html",
+       miss(repeat("\\x1B", 64) + "\u2026(cut from 1048576 bytes)")},
       {"https://elsewhere.example/next.svg", "index.html", "text/html", ""},
   };
   for (const Case& c : cases) {

@@ -12,6 +12,7 @@
 
 #include "base/signal.h"
 #include "bridge/bridge.h"
+#include "bridge/plugin.h"
 #include "menu.h"
 #include "page_origin.h"
 #include "quit_on_signals.h"
@@ -130,8 +131,9 @@ std::optional<Error> start(GtkApplication* app, Runtime& rt) {
   // Before any window: a plugin that cannot start leaves nothing on the screen.
   if (auto error = rt.bridge.init_plugins(rt.data_dir)) return error;
 
-  const auto web_data = rt.data_dir / "webview";
-  const auto web_cache = std::filesystem::path(g_get_user_cache_dir()) / id / "webview";
+  const auto web_data = rt.data_dir / bridge::kWebViewDataFolder;
+  const auto web_cache =
+      std::filesystem::path(g_get_user_cache_dir()) / id / bridge::kWebViewDataFolder;
   rt.session = adopt(webkit_network_session_new(web_data.c_str(), web_cache.c_str()));
   rt.web_context = adopt(webkit_web_context_new());
   if (!rt.session || !rt.web_context) return Error{"cannot make the web context"};

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -11,17 +12,25 @@ struct StoreError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The object held in `file`, or an empty object when there is no such file. Throws StoreError,
-// naming the file, when it cannot be read or does not hold a JSON object; the file is left as
-// it is.
-nlohmann::json read_store_file(const std::filesystem::path& file);
+struct StoreFile {
+  nlohmann::json data = nlohmann::json::object();
+  // Why the file's bytes are no store (not JSON, or no object), naming the file; empty when
+  // they are one.
+  std::string broken;
+};
 
-// Makes `dir` and its parents, for the user alone, as needed. Throws StoreError, naming the
-// directory, when it cannot.
+// The store file `relative` in the data directory `root`, reached as read_beneath reaches it:
+// its object, an empty one when there is no file or the file is empty, or the reason why its
+// bytes are no store. Throws StoreError, naming the file, when it cannot be read at all.
+StoreFile read_store_file(const std::filesystem::path& root, const std::filesystem::path& relative);
+
+// Makes the data directory `dir` and its parents, for the user alone, as needed. Throws
+// StoreError, naming the directory, when it cannot.
 void make_store_directory(const std::filesystem::path& dir);
 
-// Writes `data` to a temporary file beside `file` and renames it over `file`, creating the
-// directory as needed, so that `file` is always either the old or the new content.
-void write_store_file(const std::filesystem::path& file, const nlohmann::json& data);
+// Writes `data` over the store file as replace_beneath does, keeping the old bytes aside first
+// with `keep_old`.
+void write_store_file(const std::filesystem::path& root, const std::filesystem::path& relative,
+                      const nlohmann::json& data, bool keep_old = false);
 
 }  // namespace store

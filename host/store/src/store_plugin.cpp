@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
 
+#include "base/log_text.h"
 #include "bridge/json_text.h"
 #include "store_file.h"
 #include "store_path.h"
@@ -28,6 +33,7 @@ const std::string& string_arg(const json& args, const char* name) {
 struct StorePlugin::Command {
   std::string_view name;
   json (StorePlugin::*run)(const std::string& path, Store& store, const json& args);
+  bool mends = false;  // works on a file whose bytes are no store, starting it afresh
 };
 
 StorePlugin::StorePlugin(Settings settings) : settings_(std::move(settings)) {}
@@ -37,12 +43,13 @@ std::optional<base::Error> StorePlugin::init(bridge::PluginHost& host) {
   try {
     // Made now, so that what the stores hold can be saved at the exit.
     make_store_directory(host.app_data_dir());
-    for (const std::string& path : settings_.preload) {
-      const auto relative = store_path(path);
-      if (!relative) throw StoreError("the preloaded store path `" + path + "` is not allowed");
-      const std::string key = relative->string();
-      stores_.emplace(key, Store{host.app_data_dir() / *relative,
-                                 read_store_file(host.app_data_dir() / *relative)});
+    for (const std::string& name : settings_.preload) {
+      const std::filesystem::path relative = store_path(name, host.app_data_dir());
+      StoreFile file = read_store_file(host.app_data_dir(), relative);
+      const std::string path = relative.string();
+      preloaded_.insert(path);
+      // One that is no store stays unopened, to be refused or started afresh like any other.
+      if (file.broken.empty()) stores_.emplace(path, Store{relative, std::move(file.data)});
     }
   } catch (const StoreError& e) {
     return base::Error{e.what()};
@@ -53,8 +60,13 @@ std::optional<base::Error> StorePlugin::init(bridge::PluginHost& host) {
 std::string StorePlugin::queue_key(const bridge::CommandCall& call) const {
   const auto path = call.args().find("path");
   if (path == call.args().end() || !path->is_string()) return {};
-  const auto relative = store_path(path->get_ref<const std::string&>());
-  return relative ? relative->string() : std::string();
+  if (!host_) return {};
+  // The same name as handle() gives the store; one that is refused waits with the others.
+  try {
+    return store_path(path->get_ref<const std::string&>(), host_->app_data_dir()).string();
+  } catch (const StoreError&) {
+    return {};
+  }
 }
 
 void StorePlugin::handle(bridge::CommandCall call) {
@@ -63,8 +75,8 @@ void StorePlugin::handle(bridge::CommandCall call) {
       {"get", &StorePlugin::get},
       {"has", &StorePlugin::has},
       {"delete", &StorePlugin::remove},
-      {"clear", &StorePlugin::clear},
-      {"reset", &StorePlugin::clear},
+      {"clear", &StorePlugin::clear, true},
+      {"reset", &StorePlugin::clear, true},
       {"keys", &StorePlugin::keys},
       {"values", &StorePlugin::values},
       {"entries", &StorePlugin::entries},
@@ -79,44 +91,54 @@ void StorePlugin::handle(bridge::CommandCall call) {
     return;
   }
   try {
-    const std::string& name = string_arg(call.args(), "path");
-    const auto relative = store_path(name);
-    if (!relative) {
-      throw StoreError("store path " + bridge::json_string_literal(name) +
-                       " is not allowed: it must be relative and stay inside the data directory");
-    }
-    const std::string path = relative->string();
-    json answer = (this->*command->run)(path, open(path), call.args());
+    if (!host_) throw StoreError("the store plugin is not initialised");
+    const std::filesystem::path relative =
+        store_path(string_arg(call.args(), "path"), host_->app_data_dir());
+    const std::string path = relative.string();
+    json answer = (this->*command->run)(path, open(path, relative, command->mends), call.args());
     std::move(call).answer(answer);
   } catch (const StoreError& e) {
     std::move(call).refuse(e.what());
   }
 }
 
+// A store that was only read keeps its file as it is. Every command has run by now.
 void StorePlugin::exit() {
-  for (const auto& [path, store] : stores_) {
+  const std::lock_guard lock(stores_mutex_);
+  for (auto& [path, store] : stores_) {
+    if (!store.changed) continue;
     try {
-      write_store_file(store.file, store.data);
+      write(store);
     } catch (const StoreError& e) {
-      // Nobody is left to answer at exit.
-      std::fprintf(stderr, "%s\n", e.what());
+      // Nobody is left to answer at exit. The text holds the page's store name.
+      std::fprintf(stderr, "%s\n", base::for_log(e.what(), 1024).c_str());
     }
   }
 }
 
 // Only the map is shared between the queues: a store is used by its own queue alone, and
-// nothing else opens it meanwhile.
-StorePlugin::Store& StorePlugin::open(const std::string& path) {
+// nothing else opens or closes it meanwhile.
+StorePlugin::Store& StorePlugin::open(const std::string& path,
+                                      const std::filesystem::path& relative, bool mends) {
   {
     const std::lock_guard lock(stores_mutex_);
     if (const auto found = stores_.find(path); found != stores_.end()) return found->second;
   }
-  if (settings_.freeze) throw StoreError("store " + path + " was not preloaded");
-  if (!host_) throw StoreError("the store plugin is not initialised");
-  std::filesystem::path file = host_->app_data_dir() / path;
-  json data = read_store_file(file);
+  if (settings_.freeze && !preloaded_.contains(path)) {
+    throw StoreError("store " + path + " was not preloaded");
+  }
+  StoreFile file = read_store_file(host_->app_data_dir(), relative);
+  if (!file.broken.empty() && !mends) throw StoreError(file.broken);
+  Store store = file.broken.empty() ? Store{relative, std::move(file.data)}
+                                    : Store{relative, json::object(), true, true};
   const std::lock_guard lock(stores_mutex_);
-  return stores_.emplace(path, Store{std::move(file), std::move(data)}).first->second;
+  return stores_.emplace(path, std::move(store)).first->second;
+}
+
+void StorePlugin::write(Store& store) {
+  write_store_file(host_->app_data_dir(), store.relative, store.data, store.keep_old);
+  store.changed = false;
+  store.keep_old = false;
 }
 
 void StorePlugin::changed(const std::string& path, const std::string& key, const json& value) {
@@ -128,6 +150,7 @@ json StorePlugin::set(const std::string& path, Store& store, const json& args) {
   const auto value = args.find("value");
   if (value == args.end()) throw StoreError("the store command set needs an argument `value`");
   store.data[key] = *value;
+  store.changed = true;
   changed(path, key, *value);
   return nullptr;
 }
@@ -144,13 +167,17 @@ json StorePlugin::has(const std::string&, Store& store, const json& args) {
 json StorePlugin::remove(const std::string& path, Store& store, const json& args) {
   const std::string& key = string_arg(args, "key");
   const bool removed = store.data.erase(key) > 0;
-  if (removed) changed(path, key, nullptr);
+  if (removed) {
+    store.changed = true;
+    changed(path, key, nullptr);
+  }
   return removed;
 }
 
 // Without preloaded defaults, "reset" and "clear" both empty the store.
 json StorePlugin::clear(const std::string& path, Store& store, const json&) {
   const json old = std::exchange(store.data, json::object());
+  if (!old.empty()) store.changed = true;
   for (const auto& [key, value] : old.items()) changed(path, key, nullptr);
   return nullptr;
 }
@@ -177,13 +204,22 @@ json StorePlugin::length(const std::string&, Store& store, const json&) {
   return store.data.size();
 }
 
-json StorePlugin::load(const std::string&, Store& store, const json&) {
-  store.data = read_store_file(store.file);
+// The store becomes what its file holds; when that is no store, it is closed again.
+json StorePlugin::load(const std::string& path, Store& store, const json&) {
+  StoreFile file = read_store_file(host_->app_data_dir(), store.relative);
+  if (!file.broken.empty()) {
+    {
+      const std::lock_guard lock(stores_mutex_);
+      stores_.erase(path);
+    }
+    throw StoreError(file.broken);
+  }
+  store = Store{store.relative, std::move(file.data)};
   return nullptr;
 }
 
 json StorePlugin::save(const std::string&, Store& store, const json&) {
-  write_store_file(store.file, store.data);
+  write(store);
   return nullptr;
 }
 

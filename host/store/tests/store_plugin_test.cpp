@@ -1,11 +1,6 @@
-#include "store/store_plugin.h"
-
 #include <sys/stat.h>
 
-#include <fstream>
-#include <mutex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -13,74 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/reply_reader.h"
-#include "testing/scratch.h"
+#include "store_fixture.h"
 
 namespace store {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-class FakeHost final : public bridge::PluginHost {
- public:
-  explicit FakeHost(fs::path dir) : dir_(std::move(dir)) {}
-  const fs::path& app_data_dir() const override { return dir_; }
-  // Plugins may announce from any thread.
-  void emit(std::string_view event, const json& payload) override {
-    std::lock_guard lock(mutex_);
-    events.push_back({{"event", event}, {"payload", payload}});
-  }
-  std::vector<json> events;
-
- private:
-  fs::path dir_;
-  std::mutex mutex_;
-};
-
-std::string read_file(const fs::path& file) {
-  std::ostringstream text;
-  text << std::ifstream(file, std::ios::binary).rdbuf();
-  return text.str();
-}
-
-void write_file(const fs::path& file, std::string_view text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
-}
-
-std::set<std::string> listing(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-    names.insert(fs::relative(entry.path(), dir).string());
-  }
-  return names;
-}
-
-class StoreTest : public ::testing::Test {
- protected:
-  explicit StoreTest(Settings settings = {}) : plugin_(std::move(settings)) { plugin_.init(host_); }
-
-  // The reply to one command: whether it was answered, and the value.
-  std::pair<bool, json> call(std::string command, json args) {
-    return call_on(plugin_, std::move(command), std::move(args));
-  }
-  static std::pair<bool, json> call_on(StorePlugin& plugin, std::string command, json args) {
-    std::vector<std::string> scripts;
-    plugin.handle(bridge::CommandCall(std::move(command), std::move(args), "main", 1, 2,
-                                      [&](std::string s) { scripts.push_back(std::move(s)); }));
-    EXPECT_EQ(scripts.size(), 1u);
-    const auto reply = scripts.size() == 1 ? support::read_reply(scripts[0]) : std::nullopt;
-    if (!reply) return {};
-    return {reply->id == 1, reply->value};
-  }
-  static std::pair<bool, json> ok(json value) { return {true, std::move(value)}; }
-
-  support::ScratchDir scratch_;
-  fs::path data_ = scratch_.path() / "data";
-  FakeHost host_{data_};
-  StorePlugin plugin_;
-};
 
 TEST_F(StoreTest, CommandsWorkOnTheNamedStoreAndAnnounceChanges) {
   const json s = {{"path", "settings.json"}};
@@ -156,7 +90,7 @@ TEST_F(StoreTest, PathsMustStayInsideTheDataDirectory) {
 TEST_F(StoreTest, SavesEveryLoadedStoreAtExit) {
   call("set", {{"path", "one.json"}, {"key", "a"}, {"value", "\xE2\x80\xA8"}});
   call("set", {{"path", "nested/deeper/two.json"}, {"key", "b"}, {"value", {1, 2}}});
-  EXPECT_FALSE(fs::exists(data_ / "one.json"));
+  EXPECT_EQ(listing(data_), std::set<std::string>{}) << "written before the exit";
   plugin_.exit();
   EXPECT_EQ(json::parse(read_file(data_ / "one.json")), json({{"a", "\xE2\x80\xA8"}}));
   EXPECT_EQ(json::parse(read_file(data_ / "nested/deeper/two.json")), json({{"b", {1, 2}}}));
@@ -213,6 +147,52 @@ TEST_F(StoreTest, StoresCanBeUsedFromSeveralThreadsAtOnce) {
     EXPECT_EQ(json::parse(read_file(data_ / ("store-" + std::to_string(t) + ".json"))).size(),
               100u);
   }
+}
+
+// The queue a command waits in is the store's own name, as the change events give it; names
+// that are refused wait together and are refused when their turn comes.
+TEST_F(StoreTest, QueuesByTheNameTheStoreIsKnownBy) {
+  const auto queue = [&](json args) {
+    return plugin_.queue_key(
+        bridge::CommandCall("set", std::move(args), "main", 1, 2, [](auto) {}));
+  };
+  EXPECT_EQ(queue({{"path", "./dir//a.json"}}), "dir/a.json");
+  call("set", {{"path", "./dir//a.json"}, {"key", "k"}, {"value", 1}});
+  ASSERT_EQ(host_.events.size(), 1u);
+  EXPECT_EQ(host_.events[0]["payload"]["path"], queue({{"path", "./dir//a.json"}}));
+  for (const std::string& bad :
+       {std::string("../a.json"), std::string("webview/a.json"), std::string(248, 'n')}) {
+    EXPECT_EQ(queue({{"path", bad}}), "") << bad;
+  }
+}
+
+// Broken files are refused, started afresh and kept aside, and bad names refused, by commands
+// that run on several threads at once.
+TEST_F(StoreTest, BrokenStoresAndBadNamesFromSeveralThreadsAtOnce) {
+  const std::string broken = "{\"city\": \"Os";
+  for (int t = 0; t < 4; ++t) write_file(data_ / ("broken-" + std::to_string(t) + ".json"), broken);
+  {
+    std::vector<std::jthread> users;
+    for (int t = 0; t < 4; ++t) {
+      users.emplace_back([&, t] {
+        const std::string path = "broken-" + std::to_string(t) + ".json";
+        for (int i = 0; i < 20; ++i) {
+          EXPECT_FALSE(call("get", {{"path", "webview/" + path}, {"key", "k"}}).first);
+          EXPECT_FALSE(call("get", {{"path", std::string(248, 'n')}, {"key", "k"}}).first);
+        }
+        EXPECT_FALSE(call("get", {{"path", path}, {"key", "k"}}).first);
+        EXPECT_EQ(call("clear", {{"path", path}}), ok(nullptr));
+        EXPECT_EQ(call("set", {{"path", path}, {"key", "k"}, {"value", t}}), ok(nullptr));
+      });
+    }
+  }
+  plugin_.exit();
+  for (int t = 0; t < 4; ++t) {
+    const fs::path file = data_ / ("broken-" + std::to_string(t) + ".json");
+    EXPECT_EQ(json::parse(read_file(file)), json({{"k", t}}));
+    EXPECT_EQ(read_file(fs::path(file) += ".corrupt"), broken);
+  }
+  EXPECT_FALSE(fs::exists(data_ / "webview"));
 }
 
 TEST_F(StoreTest, SaveReplacesTheFileWhole) {

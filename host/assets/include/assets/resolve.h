@@ -23,7 +23,7 @@ struct Resolved {
 
 // Finds the asset for a name, trying the name, the name + ".html", the name + "/index.html" and
 // finally "/index.html". When the name's own key gives nothing, one line saying so goes to
-// `diagnostics` before the next try.
+// `diagnostics` before the next try, the name in it escaped and cut short (base::for_log).
 std::optional<Resolved> resolve(std::string_view name, const PerfectHashTable<Asset>& table,
                                 std::ostream& diagnostics);
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +21,13 @@ struct Settings {
 };
 
 // Answers "plugin:store|COMMAND". Each store is a JSON object file, named by a path relative to
-// the application's data directory, opened on first use and saved on "save" and at exit.
-// Every change is announced as the event "store://change" with {path, key, value}. Each store's
-// commands wait in a queue of their own, so they run one at a time in the order they came while
-// other stores' run beside them. The data directory is made at the start.
+// the application's data directory, opened on first use and saved on "save", and at exit when
+// it has changed since it was read or last saved. Every change is announced as the event
+// "store://change" with {path, key, value}. A file whose bytes are no store is refused, except
+// by "clear" and "reset", which start the store afresh; its bytes are then kept beside it,
+// under its name + ".corrupt", when the store is first written. Each store's commands wait in
+// a queue of their own, so they run one at a time in the order they came while other stores'
+// run beside them. The data directory is made at the start.
 class StorePlugin final : public bridge::Plugin {
  public:
   explicit StorePlugin(Settings settings = {});
@@ -36,12 +40,15 @@ class StorePlugin final : public bridge::Plugin {
 
  private:
   struct Store {
-    std::filesystem::path file;
+    std::filesystem::path relative;  // inside the data directory
     nlohmann::json data;
+    bool changed = false;   // since it was read or last saved
+    bool keep_old = false;  // the file holds bytes that are no store: keep them aside
   };
   struct Command;
 
-  Store& open(const std::string& path);
+  Store& open(const std::string& path, const std::filesystem::path& relative, bool mends);
+  void write(Store& store);
   void changed(const std::string& path, const std::string& key, const nlohmann::json& value);
 
   nlohmann::json set(const std::string& path, Store& store, const nlohmann::json& args);
@@ -58,7 +65,8 @@ class StorePlugin final : public bridge::Plugin {
 
   Settings settings_;
   bridge::PluginHost* host_ = nullptr;
-  std::mutex stores_mutex_;  // guards the map; each store belongs to its queue
+  std::set<std::string, std::less<>> preloaded_;  // normalised paths; fixed once started
+  std::mutex stores_mutex_;                       // guards the map; each store belongs to its queue
   std::map<std::string, Store, std::less<>> stores_;  // by normalised path
 };
 

@@ -1,0 +1,232 @@
+// What the store plugin does to the files it is given and the ones planted beside them.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "store_fixture.h"
+
+namespace store {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// Everything under a folder as it is on disk: each name with its kind, mode, content or target.
+std::map<std::string, std::string> snapshot(const fs::path& dir) {
+  std::map<std::string, std::string> seen;
+  if (!fs::exists(dir)) return seen;
+  for (const std::string& name : listing(dir)) {
+    const fs::path path = dir / name;
+    struct stat st {};
+    EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
+    std::string what = std::to_string(st.st_mode) + " ";
+    if (S_ISLNK(st.st_mode)) what += fs::read_symlink(path).string();
+    if (S_ISREG(st.st_mode)) what += read_file(path);
+    seen[name] = what;
+  }
+  return seen;
+}
+
+timespec mtime(const fs::path& file) {
+  struct stat st {};
+  EXPECT_EQ(stat(file.c_str(), &st), 0) << file;
+  return st.st_mtim;
+}
+
+void set_old_mtime(const fs::path& file) {
+  const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), old, 0), 0);
+}
+
+bool same(timespec a, timespec b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+class StoreDiskTest : public StoreTest {
+ protected:
+  StoreDiskTest() {
+    write_file(outside_ / "target.json", R"({"secret": "outside"})");
+    fs::permissions(outside_ / "target.json", fs::perms(0644));
+    write_file(outside_ / "folder/target.json", R"({"secret": "in the folder"})");
+    fs::create_directories(data_);
+  }
+
+  // Refusals of every command on `path`, each of which must contain `why`.
+  void expect_refused(const std::string& path, const std::string& why) {
+    for (const char* command : {"get", "set", "keys", "clear", "save", "load"}) {
+      const auto [answered, value] = call(command, {{"path", path}, {"key", "k"}, {"value", 1}});
+      EXPECT_FALSE(answered) << command;
+      ASSERT_TRUE(value.is_string()) << command;
+      const std::string& text = value.get_ref<const std::string&>();
+      EXPECT_NE(text.find(why), std::string::npos) << command << ": " << text;
+      EXPECT_LT(text.size(), path.size() + 200) << command << ": " << text;
+    }
+  }
+
+  fs::path outside_ = scratch_.path() / "outside";
+};
+
+TEST_F(StoreDiskTest, NamesThatLeadOutOrCannotBeSavedAreRefusedAndTouchNothing) {
+  const std::string part248(248, 'n');
+  std::string whole;
+  for (int i = 0; i < 21; ++i) whole += std::string(200, 'p') + "/";
+  whole += "s.json";
+
+  struct Case {
+    std::string path;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"link.json", "link.json is a symbolic link"},
+      {"dangling.json", "dangling.json is a symbolic link"},
+      {"linkdir/new.json", "linkdir is a symbolic link"},
+      {"linkdir/target.json", "linkdir is a symbolic link"},
+      {"a/linkdir/new.json", "a/linkdir is a symbolic link"},
+      {"webview/localstorage/vintrel_localhost_0.localstorage", "web view's own data"},
+      {"./webview", "web view's own data"},
+      {"deep/" + part248, "too long"},
+      {part248 + "/s.json", "too long"},
+      {whole, "too long"},
+  };
+  fs::create_symlink(outside_ / "target.json", data_ / "link.json");
+  fs::create_symlink(outside_ / "new.json", data_ / "dangling.json");
+  fs::create_symlink(outside_ / "folder", data_ / "linkdir");
+  fs::create_directories(data_ / "a");
+  fs::create_symlink(outside_ / "folder", data_ / "a/linkdir");
+  write_file(data_ / "webview/localstorage/vintrel_localhost_0.localstorage", "city: Oslo");
+  const auto inside = snapshot(data_);
+  const auto outside = snapshot(outside_);
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.substr(0, 60));
+    expect_refused(c.path, c.why);
+  }
+  plugin_.exit();
+  EXPECT_EQ(snapshot(data_), inside);
+  EXPECT_EQ(snapshot(outside_), outside);
+}
+
+TEST_F(StoreDiskTest, LinksPlantedAfterTheStoreOpenedAreNotFollowedBySave) {
+  EXPECT_EQ(call("set", {{"path", "later/s.json"}, {"key", "k"}, {"value", 1}}), ok(nullptr));
+  EXPECT_EQ(call("set", {{"path", "leaf.json"}, {"key", "k"}, {"value", 1}}), ok(nullptr));
+  fs::create_symlink(outside_ / "folder", data_ / "later");
+  fs::create_symlink(outside_ / "target.json", data_ / "leaf.json");
+  const auto inside = snapshot(data_);
+  const auto outside = snapshot(outside_);
+
+  for (const auto& [path, why] : {std::pair{"later/s.json", "later is a symbolic link"},
+                                  std::pair{"leaf.json", "leaf.json is a symbolic link"}}) {
+    const auto [answered, value] = call("save", {{"path", path}});
+    EXPECT_FALSE(answered) << path;
+    EXPECT_NE(value.get<std::string>().find(why), std::string::npos) << value;
+  }
+  plugin_.exit();
+  EXPECT_EQ(snapshot(data_), inside);
+  EXPECT_EQ(snapshot(outside_), outside);
+}
+
+TEST_F(StoreDiskTest, TheLongestNamesAllowedAreSaved) {
+  const std::string part(247, 'n');
+  const std::string path = part + "/" + part;
+  EXPECT_EQ(call("set", {{"path", path}, {"key", "k"}, {"value", "kept"}}), ok(nullptr));
+  EXPECT_EQ(call("save", {{"path", path}}), ok(nullptr));
+  EXPECT_EQ(json::parse(read_file(data_ / path)), json({{"k", "kept"}}));
+}
+
+TEST_F(StoreDiskTest, AFailedSaveLeavesNoFoldersBehind) {
+  const std::string path = "new/deeper/s.json";
+  call("set", {{"path", path}, {"key", "big"}, {"value", std::string(64 << 10, 'v')}});
+  // A file size limit makes the write fail as a full disk would.
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto old_handler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const auto [answered, value] = call("save", {{"path", path}});
+  setrlimit(RLIMIT_FSIZE, &before);
+  signal(SIGXFSZ, old_handler);
+
+  EXPECT_FALSE(answered);
+  EXPECT_NE(value.get<std::string>().find("cannot save store file"), std::string::npos) << value;
+  EXPECT_EQ(listing(data_), std::set<std::string>{});
+  // The value is still there, and the next save writes it.
+  EXPECT_EQ(call("save", {{"path", path}}), ok(nullptr));
+  EXPECT_EQ(json::parse(read_file(data_ / path))["big"].get<std::string>().size(), 64u << 10);
+}
+
+TEST_F(StoreDiskTest, AnEmptyFileIsAnEmptyStore) {
+  write_file(data_ / "empty.json", "");
+  EXPECT_EQ(call("get", {{"path", "empty.json"}, {"key", "k"}}), ok(nullptr));
+  EXPECT_EQ(call("length", {{"path", "empty.json"}}), ok(0));
+  EXPECT_EQ(call("set", {{"path", "empty.json"}, {"key", "k"}, {"value", 1}}), ok(nullptr));
+  EXPECT_EQ(call("save", {{"path", "empty.json"}}), ok(nullptr));
+  EXPECT_EQ(json::parse(read_file(data_ / "empty.json")), json({{"k", 1}}));
+}
+
+TEST_F(StoreDiskTest, ABrokenFileIsStartedAfreshByClearOrResetAndKeptAside) {
+  const std::string broken = "{\"city\": \"Os";
+  for (const bool save : {true, false}) {
+    for (const char* command : {"clear", "reset"}) {
+      SCOPED_TRACE(std::string(command) + (save ? " then save" : " then exit"));
+      StorePlugin plugin;
+      plugin.init(host_);
+      write_file(data_ / "broken.json", broken);
+      fs::remove(data_ / "broken.json.corrupt");
+      const json s = {{"path", "broken.json"}};
+      EXPECT_FALSE(call_on(plugin, "get", {{"path", "broken.json"}, {"key", "city"}}).first);
+      EXPECT_EQ(call_on(plugin, command, s), ok(nullptr));
+      EXPECT_EQ(call_on(plugin, "length", s), ok(0));
+      EXPECT_EQ(
+          call_on(plugin, "set", {{"path", "broken.json"}, {"key", "city"}, {"value", "Rome"}}),
+          ok(nullptr));
+      EXPECT_EQ(read_file(data_ / "broken.json"), broken) << "nothing written before a save";
+      if (save) {
+        EXPECT_EQ(call_on(plugin, "save", s), ok(nullptr));
+      }
+      plugin.exit();
+      EXPECT_EQ(json::parse(read_file(data_ / "broken.json")), json({{"city", "Rome"}}));
+      EXPECT_EQ(read_file(data_ / "broken.json.corrupt"), broken);
+    }
+  }
+}
+
+TEST_F(StoreDiskTest, OnlyStoresChangedSinceReadOrSavedAreWrittenAtExit) {
+  // Written by another tool: compact, no final line feed.
+  const std::map<std::string, std::string> kept = {
+      {"read.json", R"({"a":1,"b":[1,2]})"},
+      {"saved.json", R"({"a":1})"},
+      {"unchanged.json", R"({"a":1})"},
+  };
+  for (const auto& [name, text] : kept) write_file(data_ / name, text);
+  call("get", {{"path", "read.json"}, {"key", "a"}});
+  call("entries", {{"path", "read.json"}});
+  call("set", {{"path", "saved.json"}, {"key", "b"}, {"value", 2}});
+  call("save", {{"path", "saved.json"}});
+  call("delete", {{"path", "unchanged.json"}, {"key", "missing"}});
+  call("clear", {{"path", "never-there.json"}});
+  call("set", {{"path", "changed.json"}, {"key", "a"}, {"value", 1}});
+  std::map<std::string, std::string> bytes;
+  for (const auto& [name, text] : kept) {
+    set_old_mtime(data_ / name);
+    bytes[name] = read_file(data_ / name);
+  }
+
+  plugin_.exit();
+  for (const auto& [name, text] : bytes) {
+    EXPECT_EQ(read_file(data_ / name), text) << name;
+    EXPECT_TRUE(same(mtime(data_ / name), {1000000000, 0})) << name;
+  }
+  EXPECT_EQ(json::parse(read_file(data_ / "changed.json")), json({{"a", 1}}));
+  EXPECT_FALSE(fs::exists(data_ / "never-there.json"));
+}
+
+}  // namespace
+}  // namespace store
