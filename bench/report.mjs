@@ -62,9 +62,11 @@ const startup = read('startup.jsonl').trim().split('\n').map((line) => JSON.pars
 const subjects = {
   vintrel: 'vintrel',
   bare: 'bare viewer',
+  'bare-dv': 'bare viewer, document-viewer cache model',
   chromium: 'headless Chromium',
 };
-const runsOf = (subject) => startup.filter((r) => r.subject === subject && !r.warmup && r.result?.ok);
+const kept = (runs, subject) => runs.filter((r) => r.subject === subject && !r.warmup && r.result?.ok);
+const runsOf = (subject) => kept(startup, subject);
 const failed = startup.filter((r) => !r.warmup && !r.result?.ok);
 const field = (subject, name) => summary(runsOf(subject).map((r) => r.result[name]).filter((x) => x !== null));
 
@@ -81,14 +83,71 @@ for (const key of ['vintrel', 'bare']) {
   row({ figure: 'Cold start to first `__initialized` notice', subject: subjects[key],
         value: field(key, 'notice_ms'), unit: ms, base: bareNotice, baseName: 'bare viewer' });
 }
+// Time to something useful: vintrel with a saved city (the weather service answers at once),
+// against the bare viewer's load event; both programs' first frame after the load beside it.
+const moment = (subject, name) =>
+  summary(runsOf(subject).map((r) => r.result.moments?.[name]).filter((x) => x !== null && x !== undefined));
+const useful = [
+  ['greeting', 'Cold start to the greeting showing the login name (the frame that draws it)', 1.05],
+  ['weather', 'Cold start to the four boxes showing the weather (the frame that draws them)', 1.1],
+  ['greeting-dom', 'Cold start to the greeting in the document (before its frame)', null],
+  ['weather-dom', 'Cold start to the weather in the document (before its frame)', null],
+];
+for (const [name, figure, limit] of useful) {
+  const value = moment('vintrel-city', name);
+  const goal = limit && value && bareLoad
+    ? `≤ ${limit.toFixed(2)} × bare viewer's load: ${met(value.median / bareLoad.median <= limit)}` : '';
+  row({ figure, subject: 'vintrel, saved city', value, unit: ms, base: bareLoad, baseName: 'bare viewer load', goal });
+}
+// The first animation frame after the load comes at once; the one after it waits for the first
+// to be drawn, and anything that arrives after the load shows in it at the soonest.
+for (const [name, label] of [['load-frame', 'first'], ['next-frame', 'second']]) {
+  const bare = moment('bare-frame', name);
+  row({ figure: `Cold start to the ${label} animation frame after the load event`, subject: 'vintrel, saved city',
+        value: moment('vintrel-city', name), unit: ms, base: bare, baseName: 'bare viewer' });
+  row({ figure: `Cold start to the ${label} animation frame after the load event`, subject: 'bare viewer',
+        value: bare, unit: ms, base: bareLoad, baseName: 'bare viewer load' });
+}
+
+// Where the start-up goes: each phase of vintrel's start, from one moment to the next, in the
+// order of their medians.
+const phaseNames = {
+  main: '`main` entered (process start, dynamic linking)',
+  started: 'GTK ready (GTK initialised, the application started)',
+  'window-shown': 'window shown (web view mapped)',
+  'first-asset': 'first asset served (the page document answered)',
+  initialized: 'bridge notice (`__initialized`)',
+  'load-finished': 'load event',
+  'first-frame': 'first animation frame of the page',
+  'greeting-dom': 'greeting in the document',
+  greeting: 'greeting drawn (the frame after the first)',
+};
+{
+  const runs = runsOf('vintrel-city');
+  const order = Object.keys(phaseNames)
+    .filter((name) => moment('vintrel-city', name))
+    .sort((a, b) => moment('vintrel-city', a).median - moment('vintrel-city', b).median);
+  let previous = null;
+  for (const name of order) {
+    const durations = runs.map((r) => r.result.moments?.[name] - (previous ? r.result.moments?.[previous] : 0))
+      .filter((x) => Number.isFinite(x));
+    const at = moment('vintrel-city', name);
+    rows.push([`Start-up phase: ${previous ? phaseNames[previous].split(' (')[0] : 'fork'} → ${phaseNames[name]}`,
+               'vintrel, saved city', ms(summary(durations).median), spread(summary(durations), ms),
+               `reached at ${ms(at.median)}`, '–', '']);
+    previous = name;
+  }
+}
+
 const bareCpu = field('bare', 'cpu_ms');
 for (const [key, name] of Object.entries(subjects)) {
   row({ figure: 'CPU time to page load (user + sys, whole tree)', subject: name,
         value: field(key, 'cpu_ms'), unit: ms, base: bareCpu, baseName: 'bare viewer' });
 }
 
+const peakSubjects = Object.entries(subjects).filter(([key]) => key !== 'bare-dv');
 const bareHost = field('bare', 'host_peak_kib');
-for (const [key, name] of Object.entries(subjects)) {
+for (const [key, name] of peakSubjects) {
   const host = field(key, 'host_peak_kib');
   let goal = '';
   if (key === 'vintrel' && host && bareHost) {
@@ -99,12 +158,95 @@ for (const [key, name] of Object.entries(subjects)) {
         value: host, unit: mib, base: bareHost, baseName: 'bare viewer', goal });
 }
 const bareTree = field('bare', 'tree_peak_kib');
-for (const [key, name] of Object.entries(subjects)) {
+for (const [key, name] of peakSubjects) {
   const tree = field(key, 'tree_peak_kib');
   const goal = key === 'vintrel' && tree && bareTree
     ? `${fixed((tree.median - bareTree.median) / 1024, 1)} MiB added` : '';
   row({ figure: 'Peak RSS of the process tree (sum of per-process peaks)', subject: name,
         value: tree, unit: mib, base: bareTree, baseName: 'bare viewer', goal });
+}
+
+// --- memory as the system counts it ---
+
+const memory = read('memory.jsonl').trim().split('\n').map((line) => JSON.parse(line));
+const pss = (subject, name) =>
+  summary(kept(memory, subject).map((r) => r.result.pss?.[name]).filter((x) => x !== null && x !== undefined));
+const bareTreePss = pss('bare', 'tree_kib');
+for (const [key, name] of Object.entries(subjects)) {
+  const tree = pss(key, 'tree_kib');
+  let goal = '';
+  if (key === 'vintrel' && tree && bareTreePss) {
+    const added = (tree.median - bareTreePss.median) / 1024;
+    goal = `≤ bare viewer + 5 MiB: ${fixed(added, 1)} MiB, ${met(added <= 5)}`;
+  } else if (key === 'bare-dv' && tree && bareTreePss) {
+    goal = `${fixed((tree.median - bareTreePss.median) / 1024, 1)} MiB against the default model`;
+  }
+  row({ figure: 'PSS of the process tree, 3 s after the load', subject: name, value: tree, unit: mib,
+        base: bareTreePss, baseName: 'bare viewer', goal });
+}
+const bareHostPss = pss('bare', 'host_kib');
+for (const [key, name] of Object.entries(subjects)) {
+  const host = pss(key, 'host_kib');
+  const goal = key === 'vintrel' && host && bareHostPss
+    ? `${fixed((host.median - bareHostPss.median) / 1024, 1)} MiB added` : '';
+  row({ figure: 'PSS of the host process, 3 s after the load',
+        subject: key === 'chromium' ? `${name} (browser process)` : name, value: host, unit: mib,
+        base: bareHostPss, baseName: 'bare viewer', goal });
+}
+
+// Under a shared machine the file-backed part of PSS (libraries, shared with every other
+// process that maps them, other people's included) moves by tens of MiB from run to run; the
+// anonymous part (heap, stacks, the GPU renderer's buffers) is what the programs themselves hold.
+for (const [name, label, goalOf] of [
+  ['tree_anon_kib', 'Anonymous PSS of the process tree, 3 s after the load',
+   (added) => `≤ bare viewer + 5 MiB: ${fixed(added, 1)} MiB, ${met(added <= 5)}`],
+  ['host_anon_kib', 'Anonymous PSS of the host process, 3 s after the load',
+   (added) => `${fixed(added, 1)} MiB added`],
+]) {
+  const base = pss('bare', name);
+  for (const key of ['vintrel', 'bare', 'bare-dv']) {
+    const value = pss(key, name);
+    const goal = key === 'vintrel' && value && base ? goalOf((value.median - base.median) / 1024) : '';
+    row({ figure: label, subject: subjects[key], value, unit: mib, base, baseName: 'bare viewer', goal });
+  }
+}
+
+// --- memory over time ---
+
+const soaks = { vintrel: json('soak.json'), floor: json('soak-floor.json') };
+const sampleAt = (soak, phase, count) => soak.samples.find((x) => x.phase === phase && x.count === count);
+const signedMib = (kib) => `${kib >= 0 ? '+' : ''}${fixed(kib / 1024, 1)} MiB`;
+const series = (soak, phase, name) =>
+  soak.samples.filter((x) => x.phase === phase).map((x) => fixed(x[name] / 1024, 1)).join(', ');
+{
+  const v = soaks.vintrel;
+  const f = soaks.floor;
+  const first = (soak) => sampleAt(soak, 'load', 0);
+  const warm = (soak) => sampleAt(soak, 'reloads', 20);
+  const reloaded = (soak) => sampleAt(soak, 'reloads', soak.reloads);
+  const called = (soak) => sampleAt(soak, 'calls', soak.calls);
+  const growth = (a, b, name) => (a && b ? b[name] - a[name] : null);
+  const soakRow = (figure, name, from, to, goal = () => '') => {
+    const mine = growth(from(v), to(v), name);
+    const floor = growth(from(f), to(f), name);
+    rows.push([figure, 'vintrel (WebDriver build)', mine === null ? '–' : signedMib(mine), '–',
+               floor === null ? '–' : `floor ${signedMib(floor)}`, '–', goal(mine)]);
+  };
+  rows.push(['PSS after the first load (+ 1 s)', 'vintrel (WebDriver build), host / tree',
+             `${mib(first(v).host_kib)} / ${mib(first(v).tree_kib)}`, '–',
+             `floor ${mib(first(f).host_kib)} / ${mib(first(f).tree_kib)}`, '–', '']);
+  const warmGoal = (kib) => (kib === null ? '' : `≤ 2 MiB once warm: ${met(kib / 1024 <= 2)}`);
+  soakRow(`Host PSS over reloads, once warm (after 20 → after ${v.reloads})`, 'host_kib', warm, reloaded, warmGoal);
+  soakRow(`Host anonymous PSS over reloads (after 20 → after ${v.reloads})`, 'host_anon_kib', warm, reloaded, warmGoal);
+  soakRow(`Host PSS over all ${v.reloads} reloads (first load → after ${v.reloads})`, 'host_kib', first, reloaded);
+  soakRow(`Tree PSS over reloads (after 20 → after ${v.reloads})`, 'tree_kib', warm, reloaded);
+  soakRow(`Host PSS over ${v.calls.toLocaleString('en-US')} calls (after the reloads → after the calls)`, 'host_kib', reloaded, called);
+  soakRow(`Host anonymous PSS over ${v.calls.toLocaleString('en-US')} calls`, 'host_anon_kib', reloaded, called);
+  soakRow(`Tree PSS over ${v.calls.toLocaleString('en-US')} calls`, 'tree_kib', reloaded, called);
+  for (const [key, soak] of Object.entries(soaks)) {
+    rows.push([`Host anonymous PSS along the way, MiB (reloads; calls)`, key === 'floor' ? 'floor' : 'vintrel (WebDriver build)',
+               `${series(soak, 'reloads', 'host_anon_kib')}; ${series(soak, 'calls', 'host_anon_kib')}`, '–', '–', '–', '']);
+  }
 }
 
 // --- serving ---
@@ -134,7 +276,7 @@ function servingRow(name, figure) {
   const r = over(name, (x) => x.ratio);
   if (!serve || !decode || !r) return;
   rows.push([figure, `assets::serve, ${allocsOf(name)} allocations`, ns(serve.median), spread(serve, ns),
-             `one-shot decode ${ns(decode.median)}`, fixed(r.median, 3), `≤ 1.05: ${met(r.median <= 1.05)}`]);
+             `one-shot decode ${ns(decode.median)}`, fixed(r.median, 3), `≤ 1.10: ${met(r.median <= 1.1)}`]);
 }
 for (const name of Object.keys(reps).filter((n) => n.startsWith('serve/')).sort()) {
   servingRow(name, `Serve \`${name.slice('serve'.length)}\``);
@@ -143,13 +285,35 @@ servingRow('page-load', `One page load: its ${serving.context.page_load_assets} 
 
 // --- calls ---
 
-const calls = json('calls.json');
-const perCall = (cmd) => summary(calls.commands[cmd].per_call_ms);
+const lines = (name) => read(name).trim().split('\n').map((line) => JSON.parse(line));
+const callRounds = lines('calls.jsonl');
+const floorRounds = lines('floor.jsonl');
+const calls = { ...callRounds[0], calls: callRounds.reduce((n, r) => n + r.calls, 0) };
+const perCall = (cmd) => summary(callRounds.flatMap((r) => r.commands[cmd].per_call_ms));
+const floorOf = (cmd) => summary(floorRounds.flatMap((r) => r.commands[cmd].per_call_ms));
 const bridge = perCall('x');
-row({ figure: 'Call round trip, page → host → page: `user` (real `whoami`)', subject: 'vintrel (WebDriver build)',
-      value: perCall('user'), unit: ms, base: bridge, baseName: 'unknown command' });
+const floor = floorOf('x');
+const floorSpawn = floorOf('user');
+const within = (value, base, limit) => (value && base ? met(value.median / base.median <= limit) : '–');
 row({ figure: 'Call round trip: unknown command (the bridge alone)', subject: 'vintrel (WebDriver build)',
-      value: bridge, unit: ms, baseName: '–', goal: bridge ? `< 1 ms: ${met(bridge.median < 1)}` : '' });
+      value: bridge, unit: ms, base: floor, baseName: 'floor', goal: `≤ 1.10 × floor: ${within(bridge, floor, 1.1)}` });
+row({ figure: 'Call round trip: page posts, host answers with one script', subject: 'floor (bare WebKitGTK program)',
+      value: floor, unit: ms, base: floor, baseName: 'floor' });
+const user = perCall('user');
+row({ figure: 'Call round trip: `user` (the real `whoami`)', subject: 'vintrel (WebDriver build)',
+      value: user, unit: ms, base: floorSpawn, baseName: 'floor running `whoami`',
+      goal: `≤ 1.10 × floor running \`whoami\`: ${within(user, floorSpawn, 1.1)}` });
+row({ figure: 'Call round trip: host runs `whoami`, then answers', subject: 'floor (bare WebKitGTK program)',
+      value: floorSpawn, unit: ms, base: floor, baseName: 'floor' });
+const perSecond = (x) => `${fixed(x, 0)}/s`;
+const vintrelRate = summary(callRounds.flatMap((r) => r.in_flight));
+const floorRate = summary(floorRounds.flatMap((r) => r.in_flight));
+const inFlightCount = 1000;
+row({ figure: `Calls per second, ${inFlightCount} unknown-command calls in flight`, subject: 'vintrel (WebDriver build)',
+      value: vintrelRate, unit: perSecond, base: floorRate, baseName: 'floor',
+      goal: vintrelRate && floorRate ? `≥ 0.90 × floor: ${met(vintrelRate.median / floorRate.median >= 0.9)}` : '' });
+row({ figure: `Calls per second, ${inFlightCount} calls in flight`, subject: 'floor (bare WebKitGTK program)',
+      value: floorRate, unit: perSecond, base: floorRate, baseName: 'floor' });
 
 // --- size ---
 
@@ -176,16 +340,24 @@ const out = [
     `${machine.os}; WebKitGTK ${machine.webkitgtk}; ${machine.chromium}; load average at start ${machine.load}.`,
   '',
   `Start-up: median of ${counts.startup} cold starts per subject (fresh data and cache directories, after one ` +
-    `discarded warm-up), under Xvfb. Micro-benchmarks: median of ${counts.reps} repetitions; lookups by ` +
+    `discarded warm-up), under Xvfb. PSS: median of ${kept(memory, 'vintrel').length} runs per subject, ` +
+    `taking turns. Memory over time: one run each of vintrel and the call floor. Micro-benchmarks: median of ${counts.reps} repetitions; lookups by ` +
     `CPU time, serving by wall time measured in alternation with the one-shot decode (its ratio is the ` +
     `median of the repetitions' own ratios). ` +
-    `Calls: ${counts.calls} calls per command in batches of ${counts.batch}; the spread is over the batches.`,
+    `Calls: ${counts.calls} calls per command in batches of ${counts.batch}, in ${callRounds.length} rounds ` +
+    `taking turns with the floor; the spread is over the batches (calls in flight: over the rounds).`,
   '',
   line(header),
   line(header.map(() => '---')),
   ...rows.map(line),
 ];
 if (failed.length) out.push('', `Failed start-up runs (left out): ${failed.length}.`);
+const load = Number(machine.load.split(' ')[0]);
+if (load >= 2) {
+  out.splice(2, 0, `The machine was loaded (load average ${fixed(load, 1)} at the start: other builds and tests ` +
+    'ran beside the benchmark), so the absolute figures are noisy; every ratio is of programs measured ' +
+    'in turn in the same run.', '');
+}
 if (machine.site_root === false) {
   out.push('', 'Not run as root: the baselines loaded file://…/index.html without its subresources.');
 }

@@ -5,7 +5,8 @@
 #
 #   bench/run.sh [--record]     --record also writes the table to bench/RESULTS.md
 #
-# Knobs: BENCH_STARTUP_RUNS (10), BENCH_REPETITIONS (10), BENCH_CALLS (400), JOBS (nproc).
+# Knobs: BENCH_STARTUP_RUNS (10), BENCH_MEMORY_RUNS (7), BENCH_REPETITIONS (10), BENCH_CALLS
+# (400), BENCH_SOAK_RELOADS (200), BENCH_SOAK_CALLS (100000), JOBS (nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -16,6 +17,9 @@ JOBS=${JOBS:-$(nproc)}
 RUNS=${BENCH_STARTUP_RUNS:-10}
 REPS=${BENCH_REPETITIONS:-10}
 CALLS=${BENCH_CALLS:-400}
+MEMORY_RUNS=${BENCH_MEMORY_RUNS:-7}
+SOAK_RELOADS=${BENCH_SOAK_RELOADS:-200}
+SOAK_CALLS=${BENCH_SOAK_CALLS:-100000}
 BUILD=build/bench
 WD_BUILD=build/bench-webdriver
 OUT=$ROOT/$BUILD/results
@@ -23,9 +27,12 @@ BIN=$ROOT/$BUILD/bench
 
 tools/install-deps.sh --bench
 
-# No weather key: the page sends no weather request, so nothing leaves the machine and every
-# subject loads exactly the same page.
-PAGE=(-DVINTREL_WEATHER_API_KEY= -DVINTREL_WEATHER_BASE_URL=http://127.0.0.1:9)
+# The page asks the bench's own weather service on the loopback address (a test key), and only
+# once a city is saved: in a fresh home it sends no request, so every subject of the start-up
+# runs loads exactly the same page, and nothing leaves the machine.
+WEATHER_PORT=${BENCH_WEATHER_PORT:-47353}
+WEATHER_KEY=0123456789abcdef0123456789abcdef
+PAGE=(-DVINTREL_WEATHER_API_KEY=$WEATHER_KEY -DVINTREL_WEATHER_BASE_URL=http://127.0.0.1:$WEATHER_PORT)
 # Quiet builds: their output goes to a log that is shown only when a build fails.
 build() {
   local dir=$1
@@ -45,12 +52,20 @@ rm -rf "$OUT"
 mkdir -p "$OUT"
 SITE=$ROOT/$BUILD/site
 
-# One X server for every start-up run.
+# One X server for every start-up run, and the weather service, which answers at once.
 Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$OUT/display" 2>"$OUT/xvfb.log" &
 XVFB=$!
-trap 'kill $XVFB 2>/dev/null || true' EXIT
+node --input-type=module -e "import('$ROOT/e2e/lib/weather-server.mjs').then((m) => m.startWeatherServer($WEATHER_PORT))" \
+  2>"$OUT/weather.log" &
+WEATHER=$!
+trap 'kill $XVFB $WEATHER 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [[ -s "$OUT/display" ]] && break; sleep 0.05; done
 DISPLAY_NAME=":$(head -n1 "$OUT/display")"
+
+# A home with a saved city, copied for every run that should show the weather.
+CITY_HOME=$OUT/city-home
+DISPLAY="$DISPLAY_NAME" node bench/weather/seed_home.mjs "$ROOT/$BUILD/vintrel" "$CITY_HOME" \
+  2>>"$OUT/startup.log"
 
 # As root the baselines see the site at "/" (file:///index.html finds /_next/...); otherwise
 # they can only load the document itself.
@@ -68,36 +83,64 @@ fi
 # shader cache is the one thing kept across runs (the warm-up fills it), as on any desktop where
 # GTK has run before; compiling llvmpipe's shaders anew would add hundreds of milliseconds to
 # every subject.
+#
+#   measure SUBJECT RUN WARMUP [startup|memory]
+#
+# A memory run lets the program settle for SETTLE_MS after its load, then reads the PSS of its
+# whole tree. Headless Chromium, which would quit after --dump-dom, shows the page instead and is
+# read as long after its start as the others' loads come after theirs.
+SETTLE_MS=3000
+CHROMIUM=(chromium --headless "${CHROMIUM_SANDBOX[@]}" --disable-gpu --no-first-run
+  --disable-background-networking --disable-component-update --disable-sync)
 measure() {
-  local subject=$1 run=$2 warmup=$3 home result
+  local subject=$1 run=$2 warmup=$3 kind=${4:-startup} home result
   home=$(mktemp -d "$OUT/home.XXXXXX")
-  local -a cmd
+  local -a cmd settle=()
+  [[ $kind == memory ]] && settle=(--settle-ms "$SETTLE_MS")
   case $subject in
-    vintrel) cmd=(--until probe -- "$ROOT/$BUILD/vintrel") ;;
-    bare) cmd=(--until probe -- "$BIN/vintrel-bare-viewer" "$URL") ;;
+    vintrel) cmd=("${settle[@]}" --until probe -- "$ROOT/$BUILD/vintrel") ;;
+    vintrel-city)
+      cp -a "$CITY_HOME/data" "$home/data"
+      cmd=(--moments load-finished,initialized,next-frame,greeting,weather --until probe -- "$ROOT/$BUILD/vintrel") ;;
+    bare-frame) cmd=(--moments load-finished,initialized,next-frame --until probe -- "$BIN/vintrel-bare-viewer" "$URL") ;;
+    bare) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL") ;;
+    bare-dv) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL" --document-viewer) ;;
     chromium)
-      cmd=(--until stdout -- chromium --headless "${CHROMIUM_SANDBOX[@]}" --disable-gpu --no-first-run
-        --disable-background-networking --disable-component-update --disable-sync
-        "--user-data-dir=$home/chromium" --dump-dom "$URL") ;;
+      if [[ $kind == memory ]]; then
+        cmd=(--settle-ms "$((SETTLE_MS + 700))" --until none -- "${CHROMIUM[@]}"
+          "--user-data-dir=$home/chromium" "$URL")
+      else
+        cmd=(--until stdout -- "${CHROMIUM[@]}" "--user-data-dir=$home/chromium" --dump-dom "$URL")
+      fi ;;
   esac
   result=$(env DISPLAY="$DISPLAY_NAME" HOME="$home" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" XDG_CONFIG_HOME="$home/config" GTK_A11Y=none NO_AT_BRIDGE=1 \
     MESA_SHADER_CACHE_DIR="$OUT/mesa-shader-cache" "$BIN/vintrel-startup-bench" "${SITE_ROOT[@]}" "${cmd[@]}" 2>>"$OUT/startup.log") || true
   echo "{\"subject\":\"$subject\",\"run\":$run,\"warmup\":$warmup,\"result\":${result:-null}}" \
-    >>"$OUT/startup.jsonl"
-  rm -rf "$home"
+    >>"$OUT/$kind.jsonl"
+  # Chromium's crash handler may still be closing its files in the home for a moment.
+  rm -rf "$home" 2>/dev/null || { sleep 0.5; rm -rf "$home"; }
+}
+
+# Each round runs every subject once, in a different order each round, so that no subject
+# always follows the same one.
+rounds() {
+  local kind=$1 count=$2
+  shift 2
+  local -a subjects=("$@")
+  for s in "${subjects[@]}"; do measure "$s" 0 true "$kind"; done
+  for ((i = 1; i <= count; i++)); do
+    for ((j = 0; j < ${#subjects[@]}; j++)); do
+      measure "${subjects[(i + j) % ${#subjects[@]}]}" "$i" false "$kind"
+    done
+  done
 }
 
 LOAD=$(cut -d' ' -f1-3 /proc/loadavg)
 echo "Start-up: $RUNS runs of each subject" >&2
-SUBJECTS=(vintrel bare chromium)
-for s in "${SUBJECTS[@]}"; do measure "$s" 0 true; done
-for ((i = 1; i <= RUNS; i++)); do
-  # A different order each round, so that no subject always follows the same one.
-  for ((j = 0; j < ${#SUBJECTS[@]}; j++)); do
-    measure "${SUBJECTS[(i + j) % ${#SUBJECTS[@]}]}" "$i" false
-  done
-done
+rounds startup "$RUNS" vintrel vintrel-city bare bare-frame bare-dv chromium
+echo "Memory after the load: $MEMORY_RUNS runs of each subject" >&2
+rounds memory "$MEMORY_RUNS" vintrel bare bare-dv chromium
 
 # The requests of one page load, as the bare viewer makes them.
 env DISPLAY="$DISPLAY_NAME" HOME="$OUT" XDG_DATA_HOME="$OUT/requests-home" GTK_A11Y=none \
@@ -110,8 +153,25 @@ echo "Serving: $REPS repetitions" >&2
   --benchmark_enable_random_interleaving=true --benchmark_format=json >"$OUT/serving.json" \
   2>"$OUT/serving.log"
 
-echo "Calls: $CALLS of each" >&2
-VINTREL_BIN=$ROOT/$WD_BUILD/vintrel node bench/calls/calls.mjs "$CALLS" >"$OUT/calls.json"
+# Calls: vintrel (WebDriver build) and the floor of any WebKitGTK call (bench/floor), both driven
+# by the same script through WebKitWebDriver, take turns: CALL_ROUNDS rounds of
+# CALLS / CALL_ROUNDS calls per command each, then 1000 calls at once, three times.
+CALL_ROUNDS=4
+echo "Calls: $CALLS of each, in $CALL_ROUNDS rounds beside the floor" >&2
+for ((i = 1; i <= CALL_ROUNDS; i++)); do
+  for subject in "$BIN/vintrel-bare-bridge:floor" "$ROOT/$WD_BUILD/vintrel:calls"; do
+    VINTREL_BIN=${subject%:*} node bench/calls/calls.mjs "$((CALLS / CALL_ROUNDS))" 20 1000 3 \
+      >>"$OUT/${subject##*:}.jsonl"
+  done
+done
+
+# Memory over time: vintrel (WebDriver build) through 200 reloads and 100 000 calls, and the
+# floor program through the same, so that the engine's own growth is told from the host's.
+echo "Memory over time: $SOAK_RELOADS reloads, $SOAK_CALLS calls" >&2
+for subject in "$ROOT/$WD_BUILD/vintrel:soak" "$BIN/vintrel-bare-bridge:soak-floor"; do
+  VINTREL_BIN=${subject%:*} node bench/memory/soak.mjs "$SOAK_RELOADS" "$SOAK_CALLS" \
+    >"$OUT/${subject##*:}.json" 2>>"$OUT/soak.log"
+done
 
 "$BIN/vintrel-asset-sizes" >"$OUT/sizes.json"
 stat -c %s "$BUILD/vintrel" >"$OUT/exe-size.txt"

@@ -99,17 +99,19 @@ void check_answer(std::string_view url, const Fixture& fixture) {
   const std::string body(r.body.begin(), r.body.end());
   check(std::find(fixture.bodies.begin(), fixture.bodies.end(), body) != fixture.bodies.end(),
         "the body is none of the table's files");
-  check(r.headers.size() == 3 && r.headers[0].first == "Content-Type" &&
-            r.headers[1].first == "Content-Length" &&
-            r.headers[2].first == "Access-Control-Allow-Origin",
+  const assets::HeaderList headers = r.headers();
+  check(headers.size() == 3 && headers[0].name == "Content-Type" &&
+            headers[1].name == "Content-Length" && headers[2].name == "Access-Control-Allow-Origin",
         "the answer's header fields");
-  check(known_type(r.headers[0].second) && !r.headers[0].second.empty(), "an unknown type");
-  check(r.headers[1].second == std::to_string(r.body.size()), "Content-Length is not the size");
-  check(r.headers[2].second == kOrigin, "Access-Control-Allow-Origin is not the origin");
+  check(known_type(headers[0].value) && !headers[0].value.empty(), "an unknown type");
+  check(headers[1].value == std::to_string(r.body.size()), "Content-Length is not the size");
+  check(headers[2].value == kOrigin, "Access-Control-Allow-Origin is not the origin");
 
   // At most the one line about the name's own key.
   const std::string name = assets::request_name(url, kOrigin);
   check(base::is_valid_utf8(name), "the request name is not valid UTF-8");
+  const std::string_view key = assets::plain_key(url, kOrigin);
+  check(key.empty() || key == "/" + name, "the plain key is not the request name's key");
   const std::string shown = base::for_log(name);
   const std::string miss = "Asset `" + shown + "` not found; fallback to " + shown + ".html\n";
   const std::string line = diagnostics.str();

@@ -3,20 +3,21 @@
 // call client makes them (two one-shot callback properties on window, then __SHELL_IPC__).
 // The page's clock has a step of 1 ms here, so the calls are timed in batches of `batch` calls
 // one after another; a batch's time divided by its size is one sample of the time per call.
-// Prints one JSON object: for each command, the per-call time of every batch in milliseconds.
+// Prints one JSON object: for each command, the per-call time of every batch in milliseconds;
+// and, for the unknown command, calls per second with IN_FLIGHT calls made at once, ROUNDS times.
 //
-//   VINTREL_BIN=build/bench-webdriver/vintrel node bench/calls/calls.mjs [CALLS [BATCH]]
+//   VINTREL_BIN=build/bench-webdriver/vintrel node bench/calls/calls.mjs [CALLS [BATCH [IN_FLIGHT [ROUNDS]]]]
 
 import { launch } from '../../e2e/lib/app.mjs';
 
 const calls = Number(process.argv[2] ?? 400);
 const batch = Number(process.argv[3] ?? 20);
+const inFlight = Number(process.argv[4] ?? 1000);
+const rounds = Number(process.argv[5] ?? 3);
 const warmup = 20;
 
-// Runs in the page: `warmup` calls of `cmd`, then `count` calls in batches of `batch`.
-const inPage = `
-  const [cmd, count, batch, warmup] = arguments;
-  const done = arguments[arguments.length - 1];
+// The page's call client: `call()` makes one call of `cmd` and settles with its answer.
+const callClient = `
   const id = () => window.crypto.getRandomValues(new Uint32Array(1))[0];
   const once = (name, settle) => Object.defineProperty(window, name, {
     value: (value) => settle(value), writable: false, configurable: true, enumerable: false });
@@ -31,7 +32,13 @@ const inPage = `
     once('_' + callback, finish(resolve));
     once('_' + error, finish(reject));
     window.__SHELL_IPC__({ cmd, callback, error });
-  });
+  });`;
+
+// Runs in the page: `warmup` calls of `cmd`, then `count` calls in batches of `batch`.
+const inPage = `
+  const [cmd, count, batch, warmup] = arguments;
+  const done = arguments[arguments.length - 1];
+  ${callClient}
   (async () => {
     let answer;
     let refusal;
@@ -55,6 +62,22 @@ const inPage = `
     done({ per_call_ms, answer, refusal, clock_step_ms: step });
   })();`;
 
+// Runs in the page: `rounds` times, `count` calls of `cmd` made at once, every answer awaited;
+// the calls per second of each round.
+const inFlightInPage = `
+  const [cmd, count, rounds] = arguments;
+  const done = arguments[arguments.length - 1];
+  ${callClient}
+  (async () => {
+    const perSecond = [];
+    for (let r = 0; r < rounds; r++) {
+      const start = performance.now();
+      await Promise.all(Array.from({ length: count }, () => call().catch(() => {})));
+      perSecond.push(count / ((performance.now() - start) / 1000));
+    }
+    done(perSecond);
+  })();`;
+
 const app = await launch({ whoami: null });
 try {
   await app.session.cmd('POST', '/timeouts', { script: 300000 });
@@ -62,7 +85,8 @@ try {
   for (const cmd of ['user', 'x']) {
     result[cmd] = await app.session.executeAsync(inPage, cmd, calls, batch, warmup);
   }
-  process.stdout.write(JSON.stringify({ calls, batch, warmup, commands: result }) + '\n');
+  const perSecond = await app.session.executeAsync(inFlightInPage, 'x', inFlight, rounds);
+  process.stdout.write(JSON.stringify({ calls, batch, warmup, commands: result, in_flight: perSecond }) + '\n');
 } finally {
   await app.close();
 }

@@ -1,16 +1,24 @@
 // One measured start of a program, printed as one JSON object:
 //
-//   vintrel-startup-bench [--site-root SITE --root-dir DIR] [--until probe|stdout]
-//                         [--timeout-ms N] [--exec] -- PROGRAM ARGS...
+//   vintrel-startup-bench [--site-root SITE --root-dir DIR] [--until probe|stdout|none]
+//                         [--moments NAME,...] [--settle-ms N] [--timeout-ms N] [--exec]
+//                         -- PROGRAM ARGS...
 //
 // The clock starts just before the program is forked. With --until probe (the default) the run
 // ends when the program has written both start-up probe lines ("vintrel-probe load-finished
 // USEC" and "vintrel-probe initialized USEC", CLOCK_MONOTONIC microseconds, on standard error);
 // with --until stdout it ends at the first output on standard output (Chromium's --dump-dom,
-// written once the page has loaded). Then the whole process tree is killed and reaped, and the
+// written once the page has loaded). --moments names the probe moments to wait for instead
+// (vintrel's probe also writes "greeting" and "weather"); every moment seen is reported. Then
+// the whole process tree is killed and reaped, and the
 // report gives the probe moments, the tree's CPU time (user + system, all processes), and the
 // peak resident memory (VmHWM, sampled every few milliseconds) of the program's own process and
-// of every process of its tree.
+// of every process of its tree. With --until none the run ends at once.
+//
+// --settle-ms lets the program run that much longer before the tree is killed, and then reads
+// the proportional set size (PSS) of every process of the tree: memory as the system counts it,
+// a while after the load. The peaks keep their meaning (up to the load); CPU time then includes
+// the settling.
 //
 // --site-root runs everything in a mount namespace whose "/" also holds the site's top-level
 // entries (see site_root.h), so that file:///index.html loads the site with all its files.
@@ -20,11 +28,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +45,7 @@
 
 #include "child.h"
 #include "process_tree.h"
+#include "pss.h"
 #include "site_root.h"
 
 namespace {
@@ -45,6 +57,9 @@ struct Options {
   std::optional<std::filesystem::path> site;
   std::filesystem::path root_dir;
   bool until_stdout = false;
+  bool until_none = false;
+  int settle_ms = 0;
+  std::vector<std::string> moments{"load-finished", "initialized"};
   bool exec_only = false;
   int timeout_ms = 30000;
   std::vector<std::string> command;
@@ -68,8 +83,16 @@ Options parse(int argc, char** argv) {
       options.root_dir = value();
     } else if (arg == "--until") {
       const std::string until = value();
-      if (until != "probe" && until != "stdout") throw std::runtime_error("--until probe|stdout");
+      if (until != "probe" && until != "stdout" && until != "none")
+        throw std::runtime_error("--until probe|stdout|none");
       options.until_stdout = until == "stdout";
+      options.until_none = until == "none";
+    } else if (arg == "--moments") {
+      options.moments.clear();
+      std::istringstream list(value());
+      for (std::string name; std::getline(list, name, ',');) options.moments.push_back(name);
+    } else if (arg == "--settle-ms") {
+      options.settle_ms = std::stoi(value());
     } else if (arg == "--exec") {
       options.exec_only = true;
     } else if (arg == "--timeout-ms") {
@@ -109,6 +132,37 @@ std::vector<std::filesystem::path> kept_paths(const Options& options) {
   return keep;
 }
 
+// Lets the program run `settle_ms` more (its output still read, so that it never blocks on a
+// full pipe), then reads the PSS of its process and of every process of its tree.
+json settle_and_read_pss(Child& child, int settle_ms) {
+  const std::int64_t until = now_us() + static_cast<std::int64_t>(settle_ms) * 1000;
+  while (now_us() < until) {
+    if (child.wait_output(20).closed) return nullptr;
+  }
+  std::uint64_t tree = 0;
+  std::uint64_t tree_anon = 0;
+  json processes = json::array();
+  json host = nullptr;
+  for (pid_t pid : bench::descendants(getpid())) {
+    const auto pss = bench::read_pss(pid);
+    if (!pss) continue;
+    tree += pss->kib;
+    tree_anon += pss->anon_kib;
+    bench::Peak peak;
+    bench::read_peak(pid, peak);
+    const json entry = {{"name", peak.name},           {"pss_kib", pss->kib},
+                        {"anon_kib", pss->anon_kib},   {"file_kib", pss->file_kib},
+                        {"shmem_kib", pss->shmem_kib}, {"host", pid == child.pid()}};
+    if (pid == child.pid()) host = entry;
+    processes.push_back(entry);
+  }
+  return {{"host_kib", host.is_null() ? json(nullptr) : host["pss_kib"]},
+          {"host_anon_kib", host.is_null() ? json(nullptr) : host["anon_kib"]},
+          {"tree_kib", tree},
+          {"tree_anon_kib", tree_anon},
+          {"processes", processes}};
+}
+
 json measure(const Options& options) {
   // Orphans of the program's tree come back here, so that their CPU time is counted.
   if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) throw std::runtime_error("cannot become subreaper");
@@ -116,19 +170,23 @@ json measure(const Options& options) {
   const std::int64_t start = now_us();
   Child child(options.command);
   bench::PeakSampler sampler(getpid());
-  std::optional<std::int64_t> loaded, noticed, printed;
+  std::map<std::string, std::int64_t> seen;  // probe moments, first time each
+  std::optional<std::int64_t> printed;
   std::string error;
 
-  const auto done = [&] { return options.until_stdout ? printed.has_value() : loaded && noticed; };
+  const auto done = [&] {
+    if (options.until_none) return true;
+    if (options.until_stdout) return printed.has_value();
+    return std::all_of(options.moments.begin(), options.moments.end(),
+                       [&](const std::string& m) { return seen.contains(m); });
+  };
   while (!done()) {
     const auto events = child.wait_output(5);
     for (const std::string& line : events.stderr_lines) {
       long long at = 0;
       char moment[32] = {};
       if (std::sscanf(line.c_str(), "vintrel-probe %31s %lld", moment, &at) != 2) continue;
-      const std::string_view what = moment;
-      if (what == "load-finished" && !loaded) loaded = at;
-      if (what == "initialized" && !noticed) noticed = at;
+      seen.try_emplace(moment, at);
     }
     if (events.stdout_data && !printed) printed = now_us();
     sampler.sample();
@@ -143,6 +201,8 @@ json measure(const Options& options) {
     }
   }
   sampler.sample();
+  json pss = nullptr;
+  if (error.empty() && options.settle_ms > 0) pss = settle_and_read_pss(child, options.settle_ms);
   bench::kill_and_reap_tree(getpid());
 
   rusage usage{};
@@ -153,8 +213,15 @@ json measure(const Options& options) {
   const auto since_start = [&](const std::optional<std::int64_t>& at) -> json {
     return at ? json(ms(*at - start)) : json(nullptr);
   };
-  report["load_ms"] = since_start(options.until_stdout ? printed : loaded);
-  report["notice_ms"] = since_start(noticed);
+  const auto moment = [&](const char* name) -> std::optional<std::int64_t> {
+    const auto it = seen.find(name);
+    return it == seen.end() ? std::nullopt : std::optional(it->second);
+  };
+  report["load_ms"] = since_start(options.until_stdout ? printed : moment("load-finished"));
+  report["notice_ms"] = since_start(moment("initialized"));
+  json moments = json::object();
+  for (const auto& [name, at] : seen) moments[name] = ms(at - start);
+  report["moments"] = moments;
   report["user_ms"] = ms(usage.ru_utime);
   report["sys_ms"] = ms(usage.ru_stime);
   report["cpu_ms"] = ms(usage.ru_utime) + ms(usage.ru_stime);
@@ -171,6 +238,7 @@ json measure(const Options& options) {
   report["host_peak_kib"] = host == sampler.peaks().end() ? 0 : host->second.kib;
   report["tree_peak_kib"] = tree;
   report["processes"] = processes;
+  report["pss"] = pss;
   return report;
 }
 

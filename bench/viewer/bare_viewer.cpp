@@ -3,11 +3,14 @@
 //
 //   vintrel-bare-viewer URL              stays open; prints the start-up probe lines
 //   vintrel-bare-viewer URL --requests   prints every request the page load makes, then quits
+//   vintrel-bare-viewer URL --document-viewer
+//                                        the same with the engine's document-viewer cache model
 //
 // It writes the same probe lines as a probe build of vintrel ("vintrel-probe MOMENT USEC", GLib's
-// monotonic clock, on standard error): "load-finished" when the load has finished, and
+// monotonic clock, on standard error): "load-finished" when the load has finished,
 // "initialized" when a one-line document-start script has posted its message, the moment at
-// which vintrel's bridge script announces the page.
+// which vintrel's bridge script announces the page, "load-frame" in the first animation frame
+// after the load and "next-frame" in the one after it.
 
 #include <cstdio>
 #include <memory>
@@ -17,6 +20,8 @@
 
 #include <gtk/gtk.h>
 #include <webkit/webkit.h>
+
+#include "base/owned.h"
 
 namespace {
 
@@ -30,13 +35,21 @@ struct UnrefScript {
   void operator()(WebKitUserScript* p) const noexcept { webkit_user_script_unref(p); }
 };
 
-constexpr std::string_view kNoticeScript = "window.webkit.messageHandlers.probe.postMessage(0);";
+// The notice at document start; "load-frame", the first animation frame after the load event,
+// and "next-frame", the one after it, asked for the way vintrel's probe asks for them.
+constexpr std::string_view kNoticeScript =
+    "window.webkit.messageHandlers.probe.postMessage(0);"
+    "addEventListener('load', () => requestAnimationFrame(() => {"
+    "  window.webkit.messageHandlers.probe.postMessage('load-frame');"
+    "  requestAnimationFrame(() => window.webkit.messageHandlers.probe.postMessage('next-frame'));"
+    "}));";
 // Requests that start this long after the load has finished still count as the page load's.
 constexpr guint kRequestsGraceMs = 1000;
 
 struct Viewer {
   std::string url;
   bool list_requests = false;
+  bool document_viewer = false;
   std::vector<std::string> requests;
   bool loaded = false;
   bool noticed = false;
@@ -69,8 +82,14 @@ void on_load(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
   }
 }
 
-void on_notice(WebKitUserContentManager*, JSCValue*, gpointer data) {
+void on_notice(WebKitUserContentManager*, JSCValue* value, gpointer data) {
   auto& viewer = *static_cast<Viewer*>(data);
+  if (jsc_value_is_string(value)) {
+    const auto text = base::adopt(jsc_value_to_string(value));
+    const std::string_view moment = text ? text.get() : "";
+    if (moment == "load-frame" || moment == "next-frame") probe_line(text.get());
+    return;
+  }
   if (viewer.noticed) return;
   viewer.noticed = true;
   probe_line("initialized");
@@ -90,6 +109,10 @@ Ref<WebKitUserContentManager> content_manager(Viewer& viewer) {
 void on_activate(GtkApplication* app, gpointer data) {
   auto& viewer = *static_cast<Viewer*>(data);
   auto manager = content_manager(viewer);
+  if (viewer.document_viewer) {
+    webkit_web_context_set_cache_model(webkit_web_context_get_default(),
+                                       WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  }
   auto* view = WEBKIT_WEB_VIEW(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", manager.get(), nullptr));
   // The page's web fonts are requested in CORS mode, which file:// pages fail by default: the
@@ -112,12 +135,14 @@ void on_activate(GtkApplication* app, gpointer data) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s URL [--requests]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s URL [--requests | --document-viewer]\n", argv[0]);
     return 2;
   }
   Viewer viewer;
   viewer.url = argv[1];
-  viewer.list_requests = argc > 2 && std::string_view(argv[2]) == "--requests";
+  const std::string_view option = argc > 2 ? argv[2] : "";
+  viewer.list_requests = option == "--requests";
+  viewer.document_viewer = option == "--document-viewer";
   Ref<GtkApplication> app(gtk_application_new(nullptr, G_APPLICATION_NON_UNIQUE));
   g_signal_connect(app.get(), "activate", G_CALLBACK(on_activate), &viewer);
   return g_application_run(G_APPLICATION(app.get()), 0, nullptr);

@@ -77,10 +77,11 @@ export function homeEnv(dirs, display) {
 // Wayland run) and home. The page has loaded when this resolves. The driver is found through the
 // test's own search path, so `env` may give the app (and its `whoami`) another one.
 // `screen` ({ width, height }) sizes the display's screen, which bounds the window's size.
-// `bin` is the executable to start, the app under test when left out.
+// `bin` and `args` start another executable of the test build (see configHost); `bin` is the app
+// under test when left out.
 // With `own`, the test starts the app itself, as its own child, and the driver attaches to it:
 // `app` ({ pid, ended }) then tells how it ended ({ code, signal, stderr }).
-export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = false, bin = binary() } = {}) {
+export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = false, bin = binary(), args = [] } = {}) {
   const server = await startDisplay(screen);
   const dirs = home ?? (await makeHome({ whoami }));
   const runEnv = { ...homeEnv(dirs), ...server.env, ...env };
@@ -96,7 +97,7 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = f
   const driverArgs = [`--port=${port}`];
   if (own) {
     const inspector = await freePort();
-    const child = logged(spawn(bin, [], {
+    const child = logged(spawn(bin, args, {
       env: { ...runEnv, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspector}` },
       stdio: ['ignore', 'ignore', 'pipe'],
     }));
@@ -116,7 +117,7 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = f
   let session;
   try {
     await waitForPort(port);
-    session = await Session.create(`http://127.0.0.1:${port}`, own ? undefined : bin);
+    session = await Session.create(`http://127.0.0.1:${port}`, own ? undefined : bin, args);
     await session.waitFor("document.readyState === 'complete'");
   } catch (error) {
     driver.kill('SIGKILL');
@@ -164,6 +165,13 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = f
       if (!keepHome && !home) await rm(dirs.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   };
+}
+
+// The test build's host with a configuration of its own for each case name it is given.
+export function configHost() {
+  const bin = process.env.VINTREL_CONFIG_BIN;
+  if (!bin) throw new Error('VINTREL_CONFIG_BIN is not set (ctest sets it)');
+  return bin;
 }
 
 async function onPath(name) {

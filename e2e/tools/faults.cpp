@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/run.h"
+#include "app/app_config.h"
+#include "app/start.h"
 
 namespace {
 
@@ -28,5 +29,5 @@ class FaultsPlugin final : public bridge::Plugin {
 int main() {
   std::vector<std::unique_ptr<bridge::Plugin>> plugins;
   plugins.push_back(std::make_unique<FaultsPlugin>());
-  vintrel::run(std::move(plugins));
+  vintrel::start(vintrel::app_config(), std::move(plugins));
 }

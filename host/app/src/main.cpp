@@ -1,5 +1,12 @@
-#include "app/run.h"
+#include "app/app_config.h"
+#include "app/start.h"
+#ifdef VINTREL_STARTUP_PROBE
+#include "startup_probe.h"
+#endif
 
 int main() {
-  vintrel::run();
+#ifdef VINTREL_STARTUP_PROBE
+  bench::probe_main();
+#endif
+  vintrel::start(vintrel::app_config());
 }

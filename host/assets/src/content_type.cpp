@@ -32,6 +32,8 @@ constexpr std::array<std::string_view, 17> kHtmlOpenings = {
 
 bool opens_html(Bytes body) noexcept {
   const auto first = std::find_if_not(body.begin(), body.end(), is_html_space);
+  // Every opening starts with "<": most bodies (scripts, styles) are told apart by one byte.
+  if (first == body.end() || *first != '<') return false;
   const Bytes rest = body.subspan(static_cast<std::size_t>(first - body.begin()));
   return std::any_of(kHtmlOpenings.begin(), kHtmlOpenings.end(), [&](std::string_view opening) {
     if (rest.size() <= opening.size()) return false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "ascii.h"
 #include "assets/decode.h"
@@ -45,6 +47,29 @@ std::size_t first_code_point(std::string_view s) noexcept {
   return n;
 }
 
+// Whether a URL path holds none of "?", "#", "%" and no byte above ASCII. This runs for every
+// request, so it tests eight bytes at a time: a byte equal to c shows as the high bit of
+// has_zero(word ^ c * ones), a byte above ASCII as its own high bit.
+bool needs_no_work(std::string_view path) noexcept {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  const auto has_zero = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighBits; };
+  const auto special = [&](std::uint64_t w) {
+    return (w & kHighBits) | has_zero(w ^ ('?' * kOnes)) | has_zero(w ^ ('#' * kOnes)) |
+           has_zero(w ^ ('%' * kOnes));
+  };
+  std::size_t i = 0;
+  for (std::uint64_t word = 0; i + sizeof word <= path.size(); i += sizeof word) {
+    std::memcpy(&word, path.data() + i, sizeof word);
+    if (special(word)) return false;
+  }
+  for (; i < path.size(); ++i) {
+    const char c = path[i];
+    if (c == '?' || c == '#' || c == '%' || static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 // A key from a name: absolute names stay as they are, others get a leading "/".
 void make_key(std::string& key, std::string_view name, std::string_view suffix) {
   key.clear();
@@ -71,16 +96,25 @@ std::string request_name(std::string_view url, std::string_view origin) {
   return decoded;
 }
 
+std::string_view plain_key(std::string_view url, std::string_view origin) noexcept {
+  if (!url.starts_with(origin)) return {};
+  const std::string_view path = url.substr(origin.size());
+  if (path.size() < 2 || path[0] != '/' || path[1] == '/' || path.back() == '/') return {};
+  return needs_no_work(path) ? path : std::string_view{};
+}
+
+std::optional<Resolved> resolve_key(std::string_view key, const PerfectHashTable<Asset>& table) {
+  const Asset* asset = table.find(key);
+  if (asset == nullptr) return std::nullopt;
+  Buffer plain(asset->plain_size);
+  if (!decode_into(*asset, plain.span())) return std::nullopt;
+  return Resolved{asset, std::move(plain)};
+}
+
 std::optional<Resolved> resolve(std::string_view name, const PerfectHashTable<Asset>& table,
                                 std::ostream& diagnostics) {
   std::string key;
-  const auto attempt = [&]() -> std::optional<Resolved> {
-    const Asset* asset = table.find(key);
-    if (asset == nullptr) return std::nullopt;
-    Buffer plain(asset->plain_size);
-    if (!decode_into(*asset, plain.span())) return std::nullopt;
-    return Resolved{asset, std::move(plain)};
-  };
+  const auto attempt = [&] { return resolve_key(key, table); };
 
   make_key(key, name, "");
   if (auto found = attempt()) return found;

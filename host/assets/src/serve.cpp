@@ -1,6 +1,8 @@
 #include "assets/serve.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,25 +25,45 @@ void make_valid_utf8(Buffer& body) {
   body = std::move(repaired);
 }
 
+Response answer(std::string_view name, Resolved found, std::string_view origin) {
+  Response response;
+  response.status = 200;
+  response.body = std::move(found.plain);
+  response.key = found.asset->key;
+  response.content_type = content_type(name, response.body);
+  if (found.asset->key.ends_with(".html")) make_valid_utf8(response.body);
+  response.allow_origin = origin;
+  // The last byte stays NUL: 23 digits hold any size.
+  std::to_chars(response.content_length.data(),
+                response.content_length.data() + response.content_length.size() - 1,
+                response.body.size());
+  return response;
+}
+
 }  // namespace
+
+HeaderList Response::headers() const noexcept {
+  HeaderList list;
+  if (status != 200) return list;
+  list.push_back({"Content-Type", content_type});
+  list.push_back({"Content-Length", content_length.data()});
+  list.push_back({"Access-Control-Allow-Origin", allow_origin});
+  if (!security_policy.empty()) list.push_back({"Content-Security-Policy", security_policy});
+  return list;
+}
 
 Response serve(std::string_view url, std::string_view origin, const PerfectHashTable<Asset>& table,
                std::ostream& diagnostics) {
+  // The common request, a URL that is its asset's key after the origin, is found without
+  // building a name or a key; the general way gives any other the same answer.
+  const std::string_view key = plain_key(url, origin);
+  if (std::optional<Resolved> found = key.empty() ? std::nullopt : resolve_key(key, table)) {
+    return answer(key.substr(1), std::move(*found), origin);
+  }
   const std::string name = request_name(url, origin);
   std::optional<Resolved> found = resolve(name, table, diagnostics);
   if (!found) return Response{};
-
-  Response response;
-  response.status = 200;
-  response.body = std::move(found->plain);
-  const std::string_view type = content_type(name, response.body);
-  if (found->asset->key.ends_with(".html")) make_valid_utf8(response.body);
-  // Built in place: an initializer list would copy every string once more.
-  response.headers.reserve(3);
-  response.headers.emplace_back("Content-Type", type);
-  response.headers.emplace_back("Content-Length", std::to_string(response.body.size()));
-  response.headers.emplace_back("Access-Control-Allow-Origin", origin);
-  return response;
+  return answer(name, std::move(*found), origin);
 }
 
 }  // namespace assets

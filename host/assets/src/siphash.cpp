@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstring>
 
 namespace assets {
 namespace {
@@ -40,8 +41,14 @@ struct State {
   }
 };
 
+// Every request's lookup hashes its key, so on little-endian machines the bytes are copied in
+// one go: the compiler does not merge the shifts of the portable loop into one load.
 std::uint64_t load_le(const char* p, std::size_t n) noexcept {
   std::uint64_t word = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (n != 0) std::memcpy(&word, p, n);  // an empty key's data may be null
+    return word;
+  }
   for (std::size_t i = 0; i < n; ++i) {
     word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
   }

@@ -29,9 +29,23 @@ TEST(EmbeddedSource, HoldsEveryFileOfTheSite) {
     listed.emplace_back(source.source);
   }
   EXPECT_EQ(listed, scripts);
+}
 
-  EXPECT_TRUE(embedded.document_hashes.entries.empty());
-  EXPECT_EQ(embedded.hash_sources("/index.html").size(), scripts.size());
+// The fixture's 404.html has two inline scripts; its index.html has none.
+TEST(EmbeddedSource, MapsEachDocumentToItsInlineScriptHashes) {
+  const assets::Embedded& embedded = assets::embedded();
+  EXPECT_EQ(embedded.document_hashes.entries.size(), 1u);
+  EXPECT_EQ(embedded.document_hashes.find("/index.html"), nullptr);
+
+  const auto sources = embedded.hash_sources("/404.html");
+  ASSERT_EQ(sources.size(), embedded.script_hashes.size() + 2);
+  const auto hash = [](std::string_view text) {
+    return asset_gen::sha256_source(
+        {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  };
+  EXPECT_EQ(sources[sources.size() - 2].source, hash("self.a=1"));
+  EXPECT_EQ(sources.back().source, hash("{}"));
+  EXPECT_EQ(embedded.hash_sources("/index.html").size(), embedded.script_hashes.size());
 }
 
 TEST(EmbeddedSource, ServesThePageDocument) {

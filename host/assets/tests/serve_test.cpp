@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/resolve.h"
 #include "temp_site.h"
 
 namespace {
@@ -44,6 +45,16 @@ std::string repeat(std::string_view s, std::size_t n) {
 
 std::string body_text(const assets::Response& r) {
   return {r.body.begin(), r.body.end()};
+}
+
+// A copy of the answer's headers; also checks that every view ends in a NUL, as C wants it.
+std::vector<assets::Header> header_list(const assets::Response& r) {
+  const assets::HeaderList list = r.headers();
+  for (const assets::Header& h : list) {
+    EXPECT_EQ(h.name.data()[h.name.size()], '\0') << h.name;
+    EXPECT_EQ(h.value.data()[h.value.size()], '\0') << h.name;
+  }
+  return {list.begin(), list.end()};
 }
 
 class Serve : public ::testing::Test {
@@ -139,14 +150,37 @@ TEST_F(Serve, ResolvesRequestsToAssets) {
     const assets::Response r = assets::serve(c.url, kOrigin, table_.table(), diagnostics);
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(body_text(r), kFiles.at(c.served));
-    const std::vector<std::pair<std::string, std::string>> headers = {
-        {"Content-Type", std::string(c.type)},
-        {"Content-Length", std::to_string(kFiles.at(c.served).size())},
-        {"Access-Control-Allow-Origin", std::string(kOrigin)},
+    const std::string length = std::to_string(kFiles.at(c.served).size());
+    const std::vector<assets::Header> headers = {
+        {"Content-Type", c.type},
+        {"Content-Length", length},
+        {"Access-Control-Allow-Origin", kOrigin},
     };
-    EXPECT_EQ(r.headers, headers);
+    EXPECT_EQ(header_list(r), headers);
+    EXPECT_EQ(r.key, "/" + c.served);
     EXPECT_EQ(diagnostics.str(), c.diagnostics);
   }
+}
+
+TEST_F(Serve, CarriesTheCallersPolicyAsAFourthHeader) {
+  static constexpr std::string_view kPolicy = "default-src 'self'";
+  std::ostringstream diagnostics;
+  assets::Response r =
+      assets::serve(std::string(kOrigin) + "/index.html", kOrigin, table_.table(), diagnostics);
+  r.security_policy = kPolicy;
+  const std::string length = std::to_string(kFiles.at("index.html").size());
+  const std::vector<assets::Header> headers = {
+      {"Content-Type", "text/html"},
+      {"Content-Length", length},
+      {"Access-Control-Allow-Origin", kOrigin},
+      {"Content-Security-Policy", kPolicy},
+  };
+  EXPECT_EQ(header_list(r), headers);
+
+  // A refusal sends no header at all, a policy neither.
+  assets::Response refused;
+  refused.security_policy = kPolicy;
+  EXPECT_TRUE(refused.headers().empty());
 }
 
 TEST_F(Serve, DocumentsGoOutAsValidUtf8) {
@@ -163,8 +197,8 @@ TEST_F(Serve, DocumentsGoOutAsValidUtf8) {
     const assets::Response r = assets::serve("vintrel://localhost/" + std::string(name), kOrigin,
                                              table_.table(), diagnostics);
     EXPECT_EQ(body_text(r), expected) << name;
-    ASSERT_EQ(r.headers.size(), 3u);
-    EXPECT_EQ(r.headers[1].second, std::to_string(expected.size())) << name;
+    ASSERT_EQ(r.headers().size(), 3u);
+    EXPECT_EQ(r.headers()[1].value, std::to_string(expected.size())) << name;
   }
 }
 
@@ -174,7 +208,8 @@ TEST_F(Serve, NotFoundOnlyWhenThePageDocumentItselfFails) {
     std::ostringstream diagnostics;
     const assets::Response r = assets::serve(url, kOrigin, table_.table(), diagnostics);
     EXPECT_EQ(r.status, 404) << url;
-    EXPECT_TRUE(r.headers.empty());
+    EXPECT_TRUE(r.headers().empty());
+    EXPECT_TRUE(r.key.empty());
     EXPECT_TRUE(r.body.empty());
   }
 
@@ -183,6 +218,32 @@ TEST_F(Serve, NotFoundOnlyWhenThePageDocumentItselfFails) {
                                            assets::PerfectHashTable<assets::Asset>{}, diagnostics);
   EXPECT_EQ(r.status, 404);
   EXPECT_EQ(diagnostics.str(), miss("index.html"));
+}
+
+TEST(PlainKey, IsTheRequestNamesKeyOrNothing) {
+  const std::string o(kOrigin);
+  const std::pair<std::string, std::string_view> cases[] = {
+      {o + "/index.html", "/index.html"},
+      {o + "/_next/static/media/inter.woff2", "/_next/static/media/inter.woff2"},
+      {o + "/a", "/a"},
+      // Each of these needs the general way.
+      {o, ""},
+      {o + "/", ""},
+      {o + "//index.html", ""},
+      {o + "/dir/", ""},
+      {o + "/app.css?v=2", ""},
+      {o + "/app.css#top", ""},
+      {o + "/%5Fnext", ""},
+      {o + "/caf\xC3\xA9.txt", ""},
+      {o + "x/index.html", ""},
+      {"https://elsewhere.example/next.svg", ""},
+  };
+  for (const auto& [url, key] : cases) {
+    EXPECT_EQ(assets::plain_key(url, kOrigin), key) << url;
+    if (!key.empty()) {
+      EXPECT_EQ("/" + assets::request_name(url, kOrigin), key) << url;
+    }
+  }
 }
 
 }  // namespace

@@ -17,12 +17,14 @@
 #include "page_origin.h"
 #include "quit_on_signals.h"
 #include "release.h"
+#include "shell/unsupported_settings.h"
 #include "window.h"
 
 namespace shell {
 
 struct Builder::State {
   std::vector<std::unique_ptr<bridge::Plugin>> plugins;
+  std::vector<std::string> page_scripts;
   bridge::CommandHandler handler = [](bridge::CommandCall call) {
     std::move(call).refuse_unknown();
   };
@@ -40,6 +42,11 @@ Builder& Builder::plugin(std::unique_ptr<bridge::Plugin> plugin) {
 
 Builder& Builder::invoke_handler(bridge::CommandHandler handler) {
   state_->handler = std::move(handler);
+  return *this;
+}
+
+Builder& Builder::page_script(std::string source) {
+  state_->page_scripts.push_back(std::move(source));
   return *this;
 }
 
@@ -75,10 +82,17 @@ std::string start_address(const AppConfig&) {
 }
 #endif
 
+std::optional<DocumentPolicy> document_policy(const SecurityConfig& security) {
+  if (!security.csp) return std::nullopt;
+  return DocumentPolicy{*security.csp, !security.dangerous_disable_asset_csp_modification};
+}
+
 // Everything that lives from the start of the event loop to its end.
 struct Runtime {
-  Runtime(AppContext ctx, GUri* dev, bridge::CommandHandler handler, RunEventHandler events)
+  Runtime(AppContext ctx, GUri* dev, bridge::CommandHandler handler, RunEventHandler events,
+          std::vector<std::string> scripts)
       : on_event(std::move(events)),
+        page_scripts(std::move(scripts)),
         context(std::move(ctx)),
         base(page_base(dev)),
         bridge(base, context.config.allowlist, context.package, std::move(handler)) {}
@@ -88,6 +102,7 @@ struct Runtime {
   }
 
   RunEventHandler on_event;
+  std::vector<std::string> page_scripts;
   AppContext context;
   std::string base;  // the origin the window's pages come from
   bridge::Bridge bridge;
@@ -119,9 +134,15 @@ void on_first_load(WebKitWebView* view, WebKitLoadEvent event, Runtime* rt) {
   rt->report(RunEvent::PageLoaded);
 }
 
+void on_first_map(GtkWidget* view, Runtime* rt) {
+  g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(on_first_map), rt);
+  rt->report(RunEvent::WindowShown);
+}
+
 void on_startup(GApplication* app, Runtime* rt) {
   install_app_actions(GTK_APPLICATION(app));
   rt->menu = standard_menu(rt->context.package.name);
+  rt->report(RunEvent::Started);
 }
 
 // Makes everything the window needs, and the window; the error says what could not be made.
@@ -137,7 +158,9 @@ std::optional<Error> start(GtkApplication* app, Runtime& rt) {
   rt.session = adopt(webkit_network_session_new(web_data.c_str(), web_cache.c_str()));
   rt.web_context = adopt(webkit_web_context_new());
   if (!rt.session || !rt.web_context) return Error{"cannot make the web context"};
-  register_page_origin(rt.web_context.get(), rt.context.assets);
+  register_page_origin(rt.web_context.get(), rt.context.assets,
+                       document_policy(rt.context.config.security),
+                       [&rt] { rt.report(RunEvent::FirstAssetServed); });
   if (kAutomation) {
     webkit_web_context_set_automation_allowed(rt.web_context.get(), TRUE);
     base::connect(rt.web_context.get(), "automation-started", on_automation_started, &rt);
@@ -149,14 +172,24 @@ std::optional<Error> start(GtkApplication* app, Runtime& rt) {
                                 .bridge = &rt.bridge,
                                 .automation = kAutomation,
                                 .developer_tools = kDeveloperTools,
+                                .freeze_prototype = rt.context.config.security.freeze_prototype,
                                 .page_base = rt.base,
-                                .start_address = start_address(rt.context.config)};
+                                .start_address = start_address(rt.context.config),
+                                .page_scripts = rt.page_scripts};
   for (const WindowConfig& window : rt.context.config.windows) {
     WebKitWebView* view = open_window(app, window, services);
     if (view == nullptr) return Error{"cannot make the window " + window.label};
     if (rt.main_view == nullptr) rt.main_view = view;
   }
-  if (rt.main_view != nullptr) base::connect(rt.main_view, "load-changed", on_first_load, &rt);
+  if (rt.main_view != nullptr) {
+    base::connect(rt.main_view, "load-changed", on_first_load, &rt);
+    // Presenting the window may have mapped it already.
+    if (gtk_widget_get_mapped(GTK_WIDGET(rt.main_view))) {
+      rt.report(RunEvent::WindowShown);
+    } else {
+      base::connect(GTK_WIDGET(rt.main_view), "map", on_first_map, &rt);
+    }
+  }
   rt.bridge.on_load_notice([&rt, first = true](const std::string&) mutable {
     if (!std::exchange(first, false)) return;
     rt.report(RunEvent::PageReady);
@@ -178,6 +211,10 @@ void on_activate(GApplication* app, Runtime* rt) {
 }  // namespace
 
 Error Builder::run(AppContext context, RunEventHandler on_event) && {
+  // What the shell cannot do is refused, not skipped: the application would not be what its
+  // configuration says.
+  const auto unsupported = unsupported_settings(context.config, context.pattern);
+  if (!unsupported.empty()) return Error{describe(unsupported)};
   // The development address is checked in every build; only a development build uses it.
   GError* raw_error = nullptr;
   const auto dev =
@@ -188,8 +225,9 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
   if (!gtk_init_check()) {
     return Error{"failed to initialize GTK: cannot open a display"};
   }
-  auto runtime = std::make_unique<Runtime>(std::move(context), dev.get(),
-                                           std::move(state_->handler), std::move(on_event));
+  auto runtime =
+      std::make_unique<Runtime>(std::move(context), dev.get(), std::move(state_->handler),
+                                std::move(on_event), std::move(state_->page_scripts));
   for (auto& plugin : state_->plugins) runtime->bridge.add_plugin(std::move(plugin));
 
   // Each start is an independent process: no single-instance handling.

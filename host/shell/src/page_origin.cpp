@@ -4,14 +4,24 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
+#include "assets/content_security_policy.h"
 #include "assets/serve.h"
 #include "release.h"
 
 namespace shell {
 namespace {
 
-using AssetsRef = std::shared_ptr<const assets::Embedded>;
+struct Origin {
+  std::shared_ptr<const assets::Embedded> assets;
+  // Each document's Content-Security-Policy, by its key (a view of the constant table); none
+  // when no policy is configured.
+  std::unordered_map<std::string_view, std::string> policies;
+  std::function<void()> on_first_answer;  // emptied once it has run
+};
 
 // Hands the decoded body to GLib without copying it; GLib frees it when the stream is done.
 Owned<GBytes> take_body(assets::Buffer&& body) {
@@ -23,9 +33,15 @@ Owned<GBytes> take_body(assets::Buffer&& body) {
 }
 
 void answer_request(WebKitURISchemeRequest* request, gpointer user_data) {
-  const auto& assets = *static_cast<AssetsRef*>(user_data);
+  auto& origin = *static_cast<Origin*>(user_data);
   const char* uri = webkit_uri_scheme_request_get_uri(request);
-  assets::Response response = assets::serve(uri ? uri : "", kPageOrigin, assets->table, std::cerr);
+  assets::Response response =
+      assets::serve(uri ? uri : "", kPageOrigin, origin.assets->table, std::cerr);
+  if (!origin.policies.empty() && response.key.ends_with(".html")) {
+    if (const auto found = origin.policies.find(response.key); found != origin.policies.end()) {
+      response.security_policy = found->second;  // NUL-terminated by std::string
+    }
+  }
 
   const auto size = static_cast<gint64>(response.body.size());
   auto body = take_body(std::move(response.body));
@@ -33,22 +49,42 @@ void answer_request(WebKitURISchemeRequest* request, gpointer user_data) {
   auto answer = adopt(webkit_uri_scheme_response_new(stream.get(), size));
   webkit_uri_scheme_response_set_status(answer.get(), response.status, nullptr);
   auto headers = Owned<SoupMessageHeaders>(soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE));
-  for (const auto& [name, value] : response.headers) {
-    soup_message_headers_append(headers.get(), name.c_str(), value.c_str());
+  // Every view ends in a NUL (see assets::Header).
+  for (const auto& [name, value] : response.headers()) {
+    soup_message_headers_append(headers.get(), name.data(), value.data());
   }
   // The response takes over the headers.
   webkit_uri_scheme_response_set_http_headers(answer.get(), headers.release());
   webkit_uri_scheme_request_finish_with_response(request, answer.get());
+  if (origin.on_first_answer) std::exchange(origin.on_first_answer, nullptr)();
+}
+
+// Made before the first request, so that no answer builds its policy.
+std::unordered_map<std::string_view, std::string> document_policies(
+    const assets::Embedded& site, const std::optional<DocumentPolicy>& policy) {
+  std::unordered_map<std::string_view, std::string> policies;
+  if (!policy) return policies;
+  for (const assets::Asset& asset : site.table.entries) {
+    if (!asset.key.ends_with(".html")) continue;
+    policies.emplace(asset.key,
+                     policy->with_hash_sources
+                         ? assets::with_hash_sources(policy->policy, site.hash_sources(asset.key))
+                         : policy->policy);
+  }
+  return policies;
 }
 
 }  // namespace
 
-void register_page_origin(WebKitWebContext* context,
-                          std::shared_ptr<const assets::Embedded> assets) {
-  auto data = std::make_unique<AssetsRef>(std::move(assets));
+void register_page_origin(WebKitWebContext* context, std::shared_ptr<const assets::Embedded> assets,
+                          std::optional<DocumentPolicy> policy,
+                          std::function<void()> on_first_answer) {
+  auto policies = document_policies(*assets, policy);
+  auto data = std::make_unique<Origin>(
+      Origin{std::move(assets), std::move(policies), std::move(on_first_answer)});
   webkit_web_context_register_uri_scheme(
       context, kPageScheme, answer_request, data.release(),
-      [](gpointer p) { std::unique_ptr<AssetsRef>(static_cast<AssetsRef*>(p)); });
+      [](gpointer p) { std::unique_ptr<Origin>(static_cast<Origin*>(p)); });
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, kPageScheme);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kPageScheme);

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "appearance.h"
 #include "base/signal.h"
 #include "boundaries.h"
 #include "bridge/bridge_script.h"
 #include "close_guard.h"
+#include "heap_trim.h"
 #include "inspector.h"
 #include "menu.h"
 #include "release.h"
+#include "size_limits.h"
 
 namespace shell {
 namespace {
@@ -62,11 +65,20 @@ void add_top_frame_script(WebKitUserContentManager* manager, std::string_view so
 
 // The message channel lives in the shell's own script world of the top document only, so
 // neither frames of other origins nor the page's scripts can post to it directly; the page
-// reaches it through `__SHELL_IPC__`.
-Owned<WebKitUserContentManager> content_manager(ViewState* state) {
+// reaches it through `__SHELL_IPC__`. The host's page scripts follow the bridge's; a frozen
+// prototype is the top document's, frozen after those have set themselves up and before any
+// script of the page runs.
+Owned<WebKitUserContentManager> content_manager(ViewState* state,
+                                                const std::vector<std::string>& page_scripts,
+                                                bool freeze_prototype) {
   auto manager = adopt(webkit_user_content_manager_new());
   add_top_frame_script(manager.get(), bridge::bridge_channel_script(), bridge::kBridgeWorld);
   add_top_frame_script(manager.get(), bridge::bridge_script(), nullptr);
+  for (const std::string& source : page_scripts)
+    add_top_frame_script(manager.get(), source, nullptr);
+  if (freeze_prototype) {
+    add_top_frame_script(manager.get(), "Object.freeze(Object.prototype);", nullptr);
+  }
   webkit_user_content_manager_register_script_message_handler(manager.get(), "ipc",
                                                               bridge::kBridgeWorld);
   base::connect(manager.get(), "script-message-received::ipc", on_message, state);
@@ -86,10 +98,6 @@ void apply_window_settings(GtkWindow* window, const WindowConfig& config) {
   gtk_window_set_deletable(window, config.closable);
   if (config.maximized) gtk_window_maximize(window);
   if (config.fullscreen) gtk_window_fullscreen(window);
-  if (config.min_width || config.min_height) {
-    gtk_widget_set_size_request(GTK_WIDGET(window), static_cast<int>(config.min_width.value_or(-1)),
-                                static_cast<int>(config.min_height.value_or(-1)));
-  }
 }
 
 }  // namespace
@@ -100,7 +108,7 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   state->label = config.label;
   state->bridge = services.bridge;
 
-  auto manager = content_manager(state.get());
+  auto manager = content_manager(state.get(), services.page_scripts, services.freeze_prototype);
   GtkWidget* view_widget = GTK_WIDGET(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", services.context, "network-session",
                    services.session, "user-content-manager", manager.get(),
@@ -108,6 +116,7 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   auto* view = WEBKIT_WEB_VIEW(view_widget);
   auto view_ref = std::make_shared<WeakRef<WebKitWebView>>(view);
   state->view = view_ref;
+  trim_heap_after_loads(view);
   if (config.user_agent) {
     webkit_settings_set_user_agent(webkit_web_view_get_settings(view), config.user_agent->c_str());
   }
@@ -115,20 +124,28 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
       G_OBJECT(manager.get()), "vintrel-view-state", state.release(),
       [](gpointer p) { std::unique_ptr<ViewState>(static_cast<ViewState*>(p)); });
 
+  apply_theme(config.theme);
   GtkWidget* window = gtk_application_window_new(app);
   close_after_page(GTK_WINDOW(window), view_ref);
   gtk_application_window_set_show_menubar(GTK_APPLICATION_WINDOW(window), FALSE);
   apply_window_settings(GTK_WINDOW(window), config);
   install_window_actions(GTK_APPLICATION_WINDOW(window), view);
+  if (config.transparent) make_transparent(GTK_WINDOW(window), view);
 
   GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
   GtkWidget* menubar = gtk_popover_menu_bar_new_from_model(services.menu);
   gtk_box_append(GTK_BOX(box), menubar);
   gtk_widget_set_vexpand(view_widget, TRUE);
   gtk_widget_set_hexpand(view_widget, TRUE);
+  // The minimum size, like the size, is the page's.
+  if (config.min_width || config.min_height) {
+    gtk_widget_set_size_request(view_widget, static_cast<int>(config.min_width.value_or(-1)),
+                                static_cast<int>(config.min_height.value_or(-1)));
+  }
   gtk_box_append(GTK_BOX(box), view_widget);
   gtk_window_set_child(GTK_WINDOW(window), box);
-  guard_web_view(box, view, services.bridge, services.page_base, services.developer_tools);
+  guard_web_view(box, view, services.bridge, services.page_base, services.developer_tools,
+                 config.file_drop_enabled);
   refuse_gtk_inspector(GTK_WINDOW(window));
   if (services.developer_tools) allow_inspector(GTK_WINDOW(window), view);
 
@@ -143,6 +160,7 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   }
   gtk_window_set_default_size(GTK_WINDOW(window), static_cast<int>(config.width),
                               static_cast<int>(config.height) + chrome_height);
+  limit_size(GTK_WINDOW(window), config, chrome_height);
 
   const std::string address = services.start_address.empty()
                                   ? page_address(services.page_base, config.url)
@@ -150,7 +168,7 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   webkit_web_view_load_uri(view, address.c_str());
   if (config.visible) {
     gtk_window_present(GTK_WINDOW(window));
-    if (config.focus) gtk_widget_grab_focus(view_widget);
+    gtk_widget_grab_focus(view_widget);
   }
   return view;
 }

@@ -33,6 +33,33 @@ void write_bytes(std::ostream& out, const std::vector<std::uint8_t>& bytes) {
   out << '\n';
 }
 
+void write_displacements(std::ostream& out, std::string_view name,
+                         const std::vector<assets::Displacement>& displacements) {
+  out << "\nconstexpr assets::Displacement " << name << "[] = {\n";
+  for (const assets::Displacement& d : displacements) {
+    out << "    {" << d.d1 << "u, " << d.d2 << "u},\n";
+  }
+  out << "};\n";
+}
+
+void write_hash_sources(std::ostream& out, std::string_view name,
+                        const std::vector<std::string>& sources) {
+  out << "\nconstexpr assets::HashSource " << name << "[] = {\n";
+  for (const std::string& source : sources) {
+    out << "    {assets::HashKind::Script, ";
+    write_literal(out, source);
+    out << "},\n";
+  }
+  out << "};\n";
+}
+
+// One perfect-hash table of kEmbedded: its hash key and `arrays` (displacements, entries), or
+// empty spans.
+void write_table(std::ostream& out, std::uint64_t hash_key, std::string_view arrays) {
+  out << "    {0x" << std::hex << hash_key << std::dec << "ULL, "
+      << (arrays.empty() ? "{}, {}" : arrays) << "},\n";
+}
+
 }  // namespace
 
 void emit_source(std::ostream& out, const BuiltSite& site) {
@@ -56,29 +83,32 @@ void emit_source(std::ostream& out, const BuiltSite& site) {
       write_literal(out, site.slots[i].key);
       out << ", kStream" << i << ", " << site.slots[i].plain_size << "},\n";
     }
-    out << "};\n\nconstexpr assets::Displacement kDisplacements[] = {\n";
-    for (const assets::Displacement& d : site.displacements) {
-      out << "    {" << d.d1 << "u, " << d.d2 << "u},\n";
-    }
     out << "};\n";
+    write_displacements(out, "kDisplacements", site.displacements);
   }
-  if (!site.script_hashes.empty()) {
-    out << "\nconstexpr assets::HashSource kScriptHashes[] = {\n";
-    for (const std::string& source : site.script_hashes) {
-      out << "    {assets::HashKind::Script, ";
-      write_literal(out, source);
-      out << "},\n";
+  if (!site.script_hashes.empty()) write_hash_sources(out, "kScriptHashes", site.script_hashes);
+
+  for (std::size_t i = 0; i < site.documents.size(); ++i) {
+    out << "\n// " << site.documents[i].key;
+    write_hash_sources(out, "kDocumentHashes" + std::to_string(i), site.documents[i].script_hashes);
+  }
+  if (!site.documents.empty()) {
+    out << "\nconstexpr assets::DocumentHashes kDocuments[] = {\n";
+    for (std::size_t i = 0; i < site.documents.size(); ++i) {
+      out << "    {";
+      write_literal(out, site.documents[i].key);
+      out << ", kDocumentHashes" << i << "},\n";
     }
     out << "};\n";
+    write_displacements(out, "kDocumentDisplacements", site.document_displacements);
   }
 
-  const bool has_assets = !site.slots.empty();
-  out << "\nconstexpr assets::Embedded kEmbedded{\n"
-      << "    {0x" << std::hex << site.hash_key << std::dec << "ULL, "
-      << (has_assets ? "kDisplacements, kAssets" : "{}, {}") << "},\n"
-      << "    " << (site.script_hashes.empty() ? "{}" : "kScriptHashes") << ",\n"
-      << "    {0, {}, {}},\n"
-         "};\n\n"
+  out << "\nconstexpr assets::Embedded kEmbedded{\n";
+  write_table(out, site.hash_key, site.slots.empty() ? "" : "kDisplacements, kAssets");
+  out << "    " << (site.script_hashes.empty() ? "{}" : "kScriptHashes") << ",\n";
+  write_table(out, site.document_hash_key,
+              site.documents.empty() ? "" : "kDocumentDisplacements, kDocuments");
+  out << "};\n\n"
          "}  // namespace\n\n"
          "const assets::Embedded& assets::embedded() { return kEmbedded; }\n";
 }

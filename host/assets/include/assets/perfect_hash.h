@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -42,8 +43,13 @@ struct PerfectHashTable {
   const T* find(std::string_view key) const noexcept {
     if (displacements.empty() || entries.empty()) return nullptr;
     const KeyHash h = key_hash(key, hash_key);
-    const Displacement d = displacements[h.g % displacements.size()];
-    const T& entry = entries[displaced(d, h) % entries.size()];
+    // In 32 bits, as the hash parts are: a 64-bit division costs several times as much. The
+    // tables are far below 2^32 entries, so the slots are the same.
+    const auto slot = [](std::uint32_t hash, std::size_t size) {
+      return hash % static_cast<std::uint32_t>(size);
+    };
+    const Displacement d = displacements[slot(h.g, displacements.size())];
+    const T& entry = entries[slot(displaced(d, h), entries.size())];
     return entry.key == key ? &entry : nullptr;
   }
 };

@@ -16,10 +16,18 @@ namespace assets {
 // replaced by U+FFFD, and without its leading character; "index.html" for an empty path.
 std::string request_name(std::string_view url, std::string_view origin);
 
+// The key a URL names when its path needs none of that work (under the origin, no query,
+// fragment, escape, trailing "/" or other than ASCII, one leading "/"): the path itself, which
+// is then exactly "/" + request_name(url, origin). An empty view for every other URL.
+std::string_view plain_key(std::string_view url, std::string_view origin) noexcept;
+
 struct Resolved {
   const Asset* asset = nullptr;  // the entry that answered
   Buffer plain;                  // its decoded bytes
 };
+
+// The asset under exactly this key, decoded; nothing when there is none or it does not decode.
+std::optional<Resolved> resolve_key(std::string_view key, const PerfectHashTable<Asset>& table);
 
 // Finds the asset for a name, trying the name, the name + ".html", the name + "/index.html" and
 // finally "/index.html". When the name's own key gives nothing, one line saying so goes to

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "assets/buffer.h"
 #include "assets/embedded.h"
@@ -13,14 +12,51 @@
 
 namespace assets {
 
+// One header field of an answer. Both views are of NUL-terminated text that outlives the
+// answer's use (constants, the response's own digits, the origin given to `serve`, the caller's
+// security policy), so they can be handed to C as they are.
+struct Header {
+  std::string_view name;
+  std::string_view value;
+  bool operator==(const Header&) const = default;
+};
+
+// The header fields of one answer, in sending order; views only, nothing allocated.
+class HeaderList {
+ public:
+  void push_back(Header header) noexcept { items_[count_++] = header; }
+  const Header* begin() const noexcept { return items_.data(); }
+  const Header* end() const noexcept { return items_.data() + count_; }
+  std::size_t size() const noexcept { return count_; }
+  bool empty() const noexcept { return count_ == 0; }
+  const Header& operator[](std::size_t i) const noexcept { return items_[i]; }
+
+ private:
+  std::array<Header, 4> items_{};
+  std::size_t count_ = 0;
+};
+
 struct Response {
   int status = 404;
-  std::vector<std::pair<std::string, std::string>> headers;  // in sending order
-  Buffer body;                                               // owned by the answer
+  std::string_view content_type;          // a constant
+  std::string_view allow_origin;          // the origin given to `serve`
+  std::array<char, 24> content_length{};  // the body's size in decimal, NUL-terminated
+  Buffer body;                            // owned by the answer
+  std::string_view key;                   // of the asset that answered; empty when none did
+  // Set by the caller for a document, if it sends one: NUL-terminated text prepared before the
+  // first request, which outlives the answer's use.
+  std::string_view security_policy;
+
+  // None for a refusal; Content-Type, Content-Length and Access-Control-Allow-Origin otherwise,
+  // and Content-Security-Policy after them when the caller has set one. The views point into
+  // this response: take them after it has reached its place.
+  HeaderList headers() const noexcept;
 };
 
 // Answers one request URL of the page origin from the table: resolution with its fallbacks,
 // a fresh decode of the stream, content type, headers. The fallback line goes to `diagnostics`.
+// `origin` must be NUL-terminated text that outlives the response (a constant, in practice).
+// Only the body is allocated.
 Response serve(std::string_view url, std::string_view origin, const PerfectHashTable<Asset>& table,
                std::ostream& diagnostics);
 

@@ -6,7 +6,9 @@
 namespace bridge {
 
 // Switches of the built-in script functions that need one. Everything off means the page
-// keeps only the application queries, the event functions and the notification queries.
+// keeps only the application queries, the event functions and the notification queries. The
+// shell has none of the switched functions, so it refuses to start with any switch on or any
+// scope set.
 struct AllowList {
   bool all = false;
   bool fs = false;

@@ -25,10 +25,19 @@ struct AppContext {
   CallPattern pattern = CallPattern::Direct;
 };
 
-// What happens while the application runs. PageLoaded and PageReady come once each: when the
-// first window's page has finished loading, and when the bridge first hears a page's load
-// notice.
-enum class RunEvent { PageLoaded, PageReady, ExitRequested, Exit };
+// What happens while the application runs. Each of the first five comes once: GTK has started
+// the application, the first window is on screen, the page origin has answered its first
+// request, the first window's page has finished loading, and the bridge has first heard a
+// page's load notice.
+enum class RunEvent {
+  Started,
+  WindowShown,
+  FirstAssetServed,
+  PageLoaded,
+  PageReady,
+  ExitRequested,
+  Exit
+};
 using RunEventHandler = std::function<void(RunEvent)>;
 
 using base::Error;
@@ -42,6 +51,9 @@ class Builder {
 
   Builder& plugin(std::unique_ptr<bridge::Plugin> plugin);
   Builder& invoke_handler(bridge::CommandHandler handler);
+  // A script put into every window's top document at document start, after the bridge's own,
+  // in the page's world. None by default.
+  Builder& page_script(std::string source);
 
   // Builds the application and runs its event loop on this thread. When the loop ends, by the
   // last window closing, Quit, or SIGTERM, SIGINT or SIGHUP (which take Quit's path), the

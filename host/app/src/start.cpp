@@ -1,3 +1,5 @@
+#include "app/start.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -7,9 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_config.h"
 #include "app/dispatch_command.h"
-#include "app/run.h"
 #include "assets/embedded.h"
 #include "base/build_facts.h"
 #include "shell/app.h"
@@ -37,8 +37,8 @@ bridge::PackageInfo package_info() {
           .description = "A small desktop app that shows the weather of a saved city"};
 }
 
-shell::AppContext app_context() {
-  shell::AppContext context{.config = vintrel::app_config(),
+shell::AppContext app_context(shell::AppConfig config) {
+  shell::AppContext context{.config = std::move(config),
                             .assets = std::shared_ptr<const assets::Embedded>(
                                 std::shared_ptr<void>(), &assets::embedded()),
                             .package = package_info(),
@@ -48,20 +48,22 @@ shell::AppContext app_context() {
 
 }  // namespace
 
-namespace vintrel {
-
-void run(std::vector<std::unique_ptr<bridge::Plugin>> extra) {
+void vintrel::start(shell::AppConfig config, std::vector<std::unique_ptr<bridge::Plugin>> extra,
+                    shell::RunEventHandler on_event) {
   shell::Builder builder;
   builder.plugin(std::make_unique<store::StorePlugin>());
   for (auto& plugin : extra) builder.plugin(std::move(plugin));
-  builder.invoke_handler(vintrel::dispatch_command);
 #ifdef VINTREL_STARTUP_PROBE
-  shell::RunEventHandler on_event = bench::startup_probe();
+  // Benchmark builds: the probe wraps the command handler and hears the run events first.
+  on_event = [probe = bench::attach_startup_probe(builder, vintrel::dispatch_command),
+              next = std::move(on_event)](shell::RunEvent event) {
+    probe(event);
+    if (next) next(event);
+  };
 #else
-  shell::RunEventHandler on_event = [](shell::RunEvent) {};
+  builder.invoke_handler(vintrel::dispatch_command);
 #endif
-  const shell::Error error = std::move(builder).run(app_context(), std::move(on_event));
+  const shell::Error error =
+      std::move(builder).run(app_context(std::move(config)), std::move(on_event));
   fatal(error.message);
 }
-
-}  // namespace vintrel

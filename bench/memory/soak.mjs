@@ -1,0 +1,168 @@
+// Memory over a day of use, compressed: the PSS of vintrel's host process and of its whole
+// process tree (web, network and helper processes) after the first load, during 200 page
+// reloads and during 100 000 calls. A leak shows as growth that does not level off.
+//
+//   VINTREL_BIN=build/bench-webdriver/vintrel node bench/memory/soak.mjs [RELOADS [CALLS]]
+//
+// VINTREL_BIN may also be the call floor (bench/floor), which answers the same calls.
+//
+// Each reload's page also registers ten event listeners and never removes them, as a page that
+// is left by reloading would; the calls are unknown commands and event listen/unlisten pairs,
+// 100 in flight at a time. Each sample lets the tree settle for a second and takes the median of
+// three readings. Prints one JSON object.
+
+import { readFileSync, readdirSync, readlinkSync, realpathSync } from 'node:fs';
+
+import { binary, launch } from '../../e2e/lib/app.mjs';
+
+const reloads = Number(process.argv[2] ?? 200);
+const calls = Number(process.argv[3] ?? 100000);
+const listenersPerPage = 10;
+const inFlight = 100;
+
+// --- the process tree, from /proc ---
+
+function parentOf(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return { ppid: Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]), comm: stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')')) };
+  } catch {
+    return null;
+  }
+}
+
+function processes() {
+  const all = new Map();
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    const info = parentOf(Number(name));
+    if (info) all.set(Number(name), info);
+  }
+  return all;
+}
+
+function descendants(all, root) {
+  const found = [];
+  const todo = [root];
+  while (todo.length) {
+    const pid = todo.pop();
+    for (const [child, info] of all) {
+      if (info.ppid === pid) {
+        found.push(child);
+        todo.push(child);
+      }
+    }
+  }
+  return found;
+}
+
+// The process's PSS and its anonymous, file-backed and shared-memory parts, in KiB.
+function pss(pid) {
+  const parts = { pss: 0, anon: 0, file: 0, shmem: 0 };
+  try {
+    const text = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+    const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm').exec(text)?.[1] ?? 0);
+    return { pss: field('Pss'), anon: field('Pss_Anon'), file: field('Pss_File'), shmem: field('Pss_Shmem') };
+  } catch {
+    return parts;
+  }
+}
+
+// The host: the process below this script (the driver starts it) that runs VINTREL_BIN.
+function findHost() {
+  const exe = realpathSync(binary());
+  const runs = (pid) => {
+    try {
+      return readlinkSync(`/proc/${pid}/exe`) === exe;
+    } catch {
+      return false;
+    }
+  };
+  const host = descendants(processes(), process.pid).find(runs);
+  if (!host) throw new Error(`no process of ${exe} below this script`);
+  return host;
+}
+
+function reading(host) {
+  const tree = [host, ...descendants(processes(), host)];
+  const h = pss(host);
+  return { host_kib: h.pss, host_anon_kib: h.anon, host_shmem_kib: h.shmem,
+           tree_kib: tree.reduce((sum, pid) => sum + pss(pid).pss, 0) };
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const medianOf = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+async function sample(host, phase, count) {
+  await sleep(1000);
+  const readings = [];
+  for (let i = 0; i < 3; i++) {
+    readings.push(reading(host));
+    await sleep(300);
+  }
+  const s = { phase, count };
+  for (const key of Object.keys(readings[0])) s[key] = medianOf(readings.map((r) => r[key]));
+  process.stderr.write(`${JSON.stringify(s)}\n`);
+  return s;
+}
+
+// --- what the page does ---
+
+const listenScript = `
+  const [count] = arguments;
+  for (let i = 0; i < count; i++) {
+    window.__SHELL_IPC__({ cmd: 'listen', __shellModule: 'event', event: 'soak://tick', handler: 1000 + i,
+                           callback: 1, error: 2 });
+  }`;
+
+// `count` calls, `inFlight` at a time: unknown commands, and every tenth a listen answered by
+// its unlisten.
+const callsScript = `
+  const [count, inFlight] = arguments;
+  const done = arguments[arguments.length - 1];
+  const id = () => window.crypto.getRandomValues(new Uint32Array(1))[0];
+  const call = (message) => new Promise((resolve) => {
+    const callback = id();
+    const error = id();
+    const finish = (value) => {
+      Reflect.deleteProperty(window, '_' + callback);
+      Reflect.deleteProperty(window, '_' + error);
+      resolve(value);
+    };
+    Object.defineProperty(window, '_' + callback, { value: finish, configurable: true });
+    Object.defineProperty(window, '_' + error, { value: finish, configurable: true });
+    window.__SHELL_IPC__({ ...message, callback, error });
+  });
+  const one = async (i) => {
+    if (i % 10) return call({ cmd: 'soak' });
+    const eventId = await call({ cmd: 'listen', __shellModule: 'event', event: 'soak://call', handler: id() });
+    return call({ cmd: 'unlisten', __shellModule: 'event', event: 'soak://call', eventId });
+  };
+  (async () => {
+    for (let start = 0; start < count; start += inFlight) {
+      await Promise.all(Array.from({ length: Math.min(inFlight, count - start) }, (_, k) => one(start + k)));
+    }
+    done(true);
+  })();`;
+
+const app = await launch({ whoami: null });
+try {
+  await app.session.cmd('POST', '/timeouts', { script: 600000, pageLoad: 60000 });
+  const host = findHost();
+  const samples = [await sample(host, 'load', 0)];
+  const reloadMarks = new Set([20, 50, 100, 150, reloads]);
+  for (let i = 1; i <= reloads; i++) {
+    await app.session.refresh();
+    await app.session.waitFor("document.readyState === 'complete'");
+    await app.session.execute(listenScript, listenersPerPage);
+    if (reloadMarks.has(i)) samples.push(await sample(host, 'reloads', i));
+  }
+  const chunk = Math.max(1, Math.floor(calls / 5));
+  for (let done = 0; done < calls; done += chunk) {
+    await app.session.executeAsync(callsScript, Math.min(chunk, calls - done), inFlight);
+    samples.push(await sample(host, 'calls', Math.min(done + chunk, calls)));
+  }
+  process.stdout.write(JSON.stringify({ reloads, calls, listeners_per_page: listenersPerPage, samples }) + '\n');
+} finally {
+  await app.close();
+}

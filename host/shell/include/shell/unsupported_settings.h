@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/config.h"
+
+namespace shell {
+
+// A setting of the configuration, set away from its default, that the shell cannot honour on
+// this platform. `name` is the field as the configuration spells it ("windows[0].center").
+struct UnsupportedSetting {
+  std::string name;
+  std::string_view reason;
+};
+
+// Every such setting of `config`, in the record's order; none for a configuration the shell
+// can run exactly as written. The call pattern is also handed over on its own, as `pattern`.
+std::vector<UnsupportedSetting> unsupported_settings(const AppConfig& config,
+                                                     CallPattern pattern = CallPattern::Direct);
+
+// One line naming each setting with its reason, for the start's diagnostic.
+std::string describe(const std::vector<UnsupportedSetting>& settings);
+
+}  // namespace shell
