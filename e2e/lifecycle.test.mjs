@@ -1,10 +1,12 @@
 import assert from 'node:assert/strict';
 import { spawn, execFile } from 'node:child_process';
-import { rm } from 'node:fs/promises';
+import { readFile, rm, writeFile } from 'node:fs/promises';
+import path from 'node:path';
 import { describe, it } from 'node:test';
 import { promisify } from 'node:util';
 
-import { binary, homeEnv, makeHome } from './lib/app.mjs';
+import { binary, homeEnv, launch, makeHome } from './lib/app.mjs';
+import { call } from './lib/calls.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
 
 const run = promisify(execFile);
@@ -52,17 +54,37 @@ async function startAndPress(keys, args = []) {
   }
 }
 
+const DATA_DIR = 'com.quorvex.quorvexvintrel';
+const DIAGNOSTIC = /^error while running the vintrel application: [^\n]+ \(at [^\n]+:\d+:\d+\)\n$/;
+
 describe('start and end of the process', () => {
-  it('stops with status 101 and one diagnostic line when no display can be opened', async () => {
-    const home = await makeHome();
-    const env = homeEnv(home, '');
-    delete env.DISPLAY;
-    delete env.WAYLAND_DISPLAY;
-    const { code, stderr } = await start(env).done;
-    await rm(home.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
-    assert.equal(code, 101);
-    assert.match(stderr, /^error while running the vintrel application: [^\n]+ \(at [^\n]+:\d+:\d+\)\n$/);
-  });
+  // Each start fails in its own way: no display to open; an application data directory that
+  // cannot be made (a file has its name), so that the store plugin cannot start.
+  const failures = [
+    ['no display can be opened', (env) => {
+      delete env.DISPLAY;
+      delete env.WAYLAND_DISPLAY;
+    }],
+    ['the data directory cannot be made', (env) => writeFile(path.join(env.XDG_DATA_HOME, DATA_DIR), '')],
+  ];
+  for (const [what, spoil] of failures) {
+    it(`stops with status 101 and one diagnostic line when ${what}`, async () => {
+      const home = await makeHome();
+      const xvfb = await startXvfb();
+      try {
+        const env = homeEnv(home, xvfb.display);
+        await spoil(env);
+        const { child, done } = start(env);
+        const { code, stderr } = await done;
+        assert.equal(code, 101, stderr);
+        assert.match(stderr, DIAGNOSTIC);
+        assert.deepEqual(await groupAfterExit(child.pid), [], 'no process of the app is left');
+      } finally {
+        await xvfb.stop();
+        await rm(home.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+      }
+    });
+  }
 
   it('quits with status 0 from the menu shortcut, arguments ignored', async () => {
     const result = await startAndPress(['ctrl+q'], ['--some', 'argument']);
@@ -77,4 +99,25 @@ describe('start and end of the process', () => {
     assert.equal(result.windowsLeft, '');
     assert.deepEqual(result.processesLeft, []);
   });
+
+  // The session's own ways to end the app (logout, shutdown, `systemctl --user stop`, Ctrl+C in
+  // a terminal, a hang-up) take the same path as Quit: every store the page set is saved.
+  for (const signal of ['SIGTERM', 'SIGINT', 'SIGHUP']) {
+    it(`saves the stores and ends with status 0 on ${signal}`, async () => {
+      const app = await launch({ own: true });
+      try {
+        const file = path.join(app.dirs.data, DATA_DIR, 'e2e-exit.json');
+        assert.deepEqual(await call(app.session, {
+          cmd: 'plugin:store|set', path: 'e2e-exit.json', key: 'city', value: 'Oslo',
+        }), { ok: null });
+        await assert.rejects(readFile(file), { code: 'ENOENT' }, 'the store is saved only at the exit');
+        process.kill(app.app.pid, signal);
+        const { code, signal: killedBy, stderr } = await app.app.ended;
+        assert.deepEqual({ code, killedBy }, { code: 0, killedBy: null }, stderr);
+        assert.deepEqual(JSON.parse(await readFile(file, 'utf8')), { city: 'Oslo' });
+      } finally {
+        await app.close();
+      }
+    });
+  }
 });

@@ -191,7 +191,8 @@ describe('the city typed just before the app ends', { skip: !plain && 'VINTREL_P
   });
 
   // Starts the app in `home`, waits for the page to have made its calls (and for `ready`), sends
-  // `keys` (xdotool commands, one right after the other) and resolves when the app has ended.
+  // `keys` (xdotool commands, one right after the other; ['signal', NAME] sends the app a
+  // signal instead) and resolves when the app has ended with status 0.
   // Each command is a run of its own: chained after windowfocus, xdotool would send the keys
   // to the window directly, and GTK ignores keys sent that way.
   async function session(home, keys, ready = () => true) {
@@ -215,7 +216,10 @@ describe('the city typed just before the app ends', { skip: !plain && 'VINTREL_P
       await until('the app to be ready', ready, 15000);
       const id = (await xdotool('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
       await xdotool('windowfocus', '--sync', id);
-      for (const command of keys) await xdotool(...command);
+      for (const command of keys) {
+        if (command[0] === 'signal') child.kill(command[1]);
+        else await xdotool(...command);
+      }
       const code = await ended;
       assert.equal(code, 0, stderr);
     } finally {
@@ -246,12 +250,16 @@ describe('the city typed just before the app ends', { skip: !plain && 'VINTREL_P
     }
   });
 
-  for (const [close, city] of [['ctrl+q', 'Paris'], ['ctrl+w', 'Lagos']]) {
-    it(`keeps the whole city when ${close} comes right after the last key`, async () => {
+  // The keys of the menu, and the signals by which the session ends the app.
+  const ends = [['ctrl+q', 'Paris'], ['ctrl+w', 'Lagos'], ['SIGTERM', 'Quito'], ['SIGINT', 'Hanoi'],
+    ['SIGHUP', 'Dakar']];
+  for (const [end, city] of ends) {
+    it(`keeps the whole city when ${end} comes right after the last key`, async () => {
       const home = await makeHome();
       try {
         const before = server.requests.length;
-        await session(home, [['key', 'Tab'], ['type', city], ['key', close]]);
+        const last = end.startsWith('SIG') ? ['signal', end] : ['key', end];
+        await session(home, [['key', 'Tab'], ['type', city], last]);
         assert.equal(server.requests.length, before, 'nothing was stored at the first start');
         await session(home, [['key', 'ctrl+q']], () => server.requests.length > before);
         assert.deepEqual(server.requests.slice(before).map((r) => r.params), [paramsFor(city)]);

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glib.h>
+
 #include "base/utf8.h"
 #include "bridge/bridge.h"
 #include "bridge/reply_script.h"
@@ -102,7 +104,7 @@ class RecordingPlugin final : public bridge::Plugin {
  public:
   explicit RecordingPlugin(Recorder& recorder) : recorder_(recorder) {}
   std::string_view name() const override { return "rec"; }
-  void init(bridge::PluginHost&) override {}
+  std::optional<base::Error> init(bridge::PluginHost&) override { return std::nullopt; }
   void handle(bridge::CommandCall call) override { recorder_.handle(std::move(call), true); }
 
  private:
@@ -159,6 +161,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scripts.clear();
     bridge.on_message(text, "main", page.url,
                       [&](std::string script) { scripts.push_back(std::move(script)); });
+    // A plugin's reply comes from the main thread's loop once its command has run.
+    bridge.wait_for_plugins();
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
     check_scripts(scripts, recorder);
   }
   bridge.exit_plugins();

@@ -77,27 +77,51 @@ export function homeEnv(dirs, display) {
 // Wayland run) and home. The page has loaded when this resolves. The driver is found through the
 // test's own search path, so `env` may give the app (and its `whoami`) another one.
 // `screen` ({ width, height }) sizes the display's screen, which bounds the window's size.
-// `bin` and `args` start another executable of the test build (see configHost).
-export async function launch({ whoami = 'ana\n', env = {}, home, screen, bin = binary(), args = [] } = {}) {
+// `bin` and `args` start another executable of the test build (see configHost); `bin` is the app
+// under test when left out.
+// With `own`, the test starts the app itself, as its own child, and the driver attaches to it:
+// `app` ({ pid, ended }) then tells how it ended ({ code, signal, stderr }).
+export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = false, bin = binary(), args = [] } = {}) {
   const server = await startDisplay(screen);
   const dirs = home ?? (await makeHome({ whoami }));
+  const runEnv = { ...homeEnv(dirs), ...server.env, ...env };
   const port = await freePort();
-  const driver = spawn(await onPath('WebKitWebDriver'), [`--port=${port}`], {
-    env: { ...homeEnv(dirs), ...server.env, ...env },
-    stdio: ['ignore', 'pipe', 'pipe'],
-  });
   let log = '';
-  driver.stdout.on('data', (c) => { log += c; });
-  driver.stderr.on('data', (c) => { log += c; });
+  const logged = (child) => {
+    child.stdout?.on('data', (c) => { log += c; });
+    child.stderr.on('data', (c) => { log += c; });
+    return child;
+  };
+
+  let app;
+  const driverArgs = [`--port=${port}`];
+  if (own) {
+    const inspector = await freePort();
+    const child = logged(spawn(bin, args, {
+      env: { ...runEnv, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspector}` },
+      stdio: ['ignore', 'ignore', 'pipe'],
+    }));
+    let stderr = '';
+    child.stderr.on('data', (c) => { stderr += c; });
+    const ended = new Promise((resolve) => child.once('exit', (code, signal) => resolve({ code, signal, stderr })));
+    app = { pid: child.pid, ended, kill: () => child.exitCode === null && child.kill('SIGKILL') };
+    await waitForPort(inspector);
+    driverArgs.push(`--target=127.0.0.1:${inspector}`);
+  }
+  const driver = logged(spawn(await onPath('WebKitWebDriver'), driverArgs, {
+    env: runEnv,
+    stdio: ['ignore', 'pipe', 'pipe'],
+  }));
   const exited = new Promise((resolve) => driver.once('exit', resolve));
 
   let session;
   try {
     await waitForPort(port);
-    session = await Session.create(`http://127.0.0.1:${port}`, bin, args);
+    session = await Session.create(`http://127.0.0.1:${port}`, own ? undefined : bin, args);
     await session.waitFor("document.readyState === 'complete'");
   } catch (error) {
     driver.kill('SIGKILL');
+    app?.kill();
     await server.stop();
     throw new Error(`${error.message}\n--- log ---\n${log}`);
   }
@@ -105,6 +129,7 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, bin = b
   return {
     session,
     dirs,
+    app,
     display: server.display,
     driverPid: driver.pid,
     log: () => log,
@@ -114,11 +139,16 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, bin = b
       return stdout.trim();
     },
     // Quits as a person would, with Ctrl+Q in the window, and resolves once the app's process
-    // (the driver's child) has ended.
+    // (the driver's child, or with `own` the test's) has ended.
     async quit() {
       const id = (await this.xdotool('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
       await this.xdotool('windowfocus', '--sync', id);
       await this.xdotool('key', 'ctrl+q');
+      if (app) {
+        const late = new Promise((_, reject) => setTimeout(() => reject(new Error('the app did not end after Ctrl+Q')), 10000).unref());
+        await Promise.race([app.ended, late]);
+        return;
+      }
       const deadline = Date.now() + 10000;
       while (await run('pgrep', ['-P', String(driver.pid)]).then(() => true, () => false)) {
         if (Date.now() > deadline) throw new Error('the app did not end after Ctrl+Q');
@@ -130,6 +160,7 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, bin = b
       driver.kill('SIGTERM');
       await Promise.race([exited, new Promise((r) => setTimeout(r, 3000))]);
       driver.kill('SIGKILL');
+      app?.kill();
       await server.stop();
       if (!keepHome && !home) await rm(dirs.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },

@@ -1,10 +1,9 @@
 
-// Calls the host from the page the way the page's call client does: two one-shot callbacks on
-// window, then the message through the bridge. Resolves with { ok } (the answer) or { err }
-// (the refusal).
-export function call(session, message) {
-  return session.executeAsync(`
-    const [message, done] = arguments;
+// A page script's own `invoke`, made the way the page's call client makes its calls: two
+// one-shot callbacks on window, then the message through the bridge. The promise is fulfilled
+// with the answer or rejected with the refusal.
+export const PAGE_INVOKE = `
+  const invoke = (message) => new Promise((resolve, reject) => {
     const register = (settle) => {
       const id = crypto.getRandomValues(new Uint32Array(1))[0];
       Object.defineProperty(window, '_' + id, {
@@ -13,11 +12,18 @@ export function call(session, message) {
       });
       return id;
     };
-    new Promise((resolve, reject) => {
-      const callback = register((v) => { delete window['_' + error]; resolve(v); });
-      const error = register((v) => { delete window['_' + callback]; reject(v); });
-      window.__SHELL_IPC__({ cmd: message.cmd, callback, error, ...message });
-    }).then((ok) => done({ ok }), (err) => done({ err }));
+    const callback = register((v) => { delete window['_' + error]; resolve(v); });
+    const error = register((v) => { delete window['_' + callback]; reject(v); });
+    window.__SHELL_IPC__({ cmd: message.cmd, callback, error, ...message });
+  });`;
+
+// Calls the host from the page as the page's call client does. Resolves with { ok } (the
+// answer) or { err } (the refusal).
+export function call(session, message) {
+  return session.executeAsync(`
+    const [message, done] = arguments;
+    ${PAGE_INVOKE}
+    invoke(message).then((ok) => done({ ok }), (err) => done({ err }));
   `, message);
 }
 

@@ -7,9 +7,10 @@ export class Session {
     this.id = id;
   }
 
+  // Without a binary, the session attaches to the browser the driver was started with.
   static async create(base, binary, args = []) {
     const value = await request(base, 'POST', '/session', {
-      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args } } },
+      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': binary ? { binary, args } : {} } },
     });
     return new Session(base, value.sessionId);
   }

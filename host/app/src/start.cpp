@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/dispatch_command.h"
 #include "assets/embedded.h"
@@ -47,9 +48,11 @@ shell::AppContext app_context(shell::AppConfig config) {
 
 }  // namespace
 
-void vintrel::start(shell::AppConfig config, shell::RunEventHandler on_event) {
+void vintrel::start(shell::AppConfig config, std::vector<std::unique_ptr<bridge::Plugin>> extra,
+                    shell::RunEventHandler on_event) {
   shell::Builder builder;
   builder.plugin(std::make_unique<store::StorePlugin>());
+  for (auto& plugin : extra) builder.plugin(std::move(plugin));
 #ifdef VINTREL_STARTUP_PROBE
   // Benchmark builds: the probe wraps the command handler and hears the run events first.
   on_event = [probe = bench::attach_startup_probe(builder, vintrel::dispatch_command),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <memory>
 #include <stdexcept>
 #include <variant>
 
@@ -15,6 +16,20 @@ namespace {
 
 constexpr std::string_view kLoadNotice = "__initialized";
 constexpr std::string_view kPluginPrefix = "plugin:";
+// Enough for a few stores saved side by side.
+constexpr unsigned kPluginThreads = 4;
+
+// The console line for the exception being handled; the call has refused itself by then.
+std::string failure_script() {
+  constexpr std::string_view kFailed = "the host failed to handle a call";
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return console_error_script(std::string(kFailed) + ": " + e.what());
+  } catch (...) {
+    return console_error_script(kFailed);
+  }
+}
 
 }  // namespace
 
@@ -25,8 +40,10 @@ class Bridge::Host final : public PluginHost {
       : bridge_(bridge), app_data_dir_(std::move(app_data_dir)) {}
 
   const std::filesystem::path& app_data_dir() const override { return app_data_dir_; }
+  // Plugins announce from the task pool; the listeners are the main thread's.
   void emit(std::string_view event, const nlohmann::json& payload) override {
-    bridge_.emit(event, payload);
+    bridge_.main_.post(
+        [&bridge = bridge_, event = std::string(event), payload] { bridge.emit(event, payload); });
   }
 
  private:
@@ -38,7 +55,8 @@ Bridge::Bridge(std::string origin, const AllowList& allowlist, PackageInfo packa
                CommandHandler handler)
     : origin_(std::move(origin)),
       handler_(std::move(handler)),
-      modules_(std::make_unique<BuiltinModules>(std::move(package), allowlist)) {}
+      modules_(std::make_unique<BuiltinModules>(std::move(package), allowlist)),
+      pool_(kPluginThreads) {}
 
 Bridge::~Bridge() = default;
 
@@ -50,13 +68,25 @@ void Bridge::add_plugin(std::unique_ptr<Plugin> plugin) {
   plugins_.push_back(std::move(plugin));
 }
 
-void Bridge::init_plugins(std::filesystem::path app_data_dir) {
+std::optional<base::Error> Bridge::init_plugins(std::filesystem::path app_data_dir) {
   host_ = std::make_unique<Host>(*this, std::move(app_data_dir));
-  for (const auto& plugin : plugins_) plugin->init(*host_);
+  for (const auto& plugin : plugins_) {
+    if (auto error = plugin->init(*host_)) {
+      return base::Error{"the " + std::string(plugin->name()) +
+                         " plugin could not start: " + error->message};
+    }
+  }
+  return std::nullopt;
 }
 
 void Bridge::exit_plugins() {
+  // What the plugins save at the exit includes the commands that were under way.
+  wait_for_plugins();
   for (const auto& plugin : plugins_) plugin->exit();
+}
+
+void Bridge::wait_for_plugins() {
+  pool_.wait_idle();
 }
 
 void Bridge::on_load_notice(std::function<void(const std::string&)> observer) {
@@ -73,58 +103,53 @@ bool Bridge::is_own_page(std::string_view page_url) const {
 
 void Bridge::on_message(std::string_view text, const std::string& window, std::string_view page_url,
                         ScriptSink sink) {
-  auto parsed = parse_call_message(text);
-  if (!parsed) {
-    sink(console_error_script(parsed.error().message));
-    return;
-  }
-  CallMessage& message = *parsed;
-
-  if (message.cmd == kLoadNotice) {
-    modules_->page_loaded(window);
-    if (load_observer_) load_observer_(window);
-    return;
-  }
-
   // The signal handler that calls this is C code: nothing may be thrown through it.
-  const ScriptSink console = sink;
   try {
-    route(std::move(message), window, page_url, std::move(sink));
-  } catch (const std::exception& e) {
-    console(console_error_script(std::string("the host failed to handle a call: ") + e.what()));
+    auto parsed = parse_call_message(text);
+    if (!parsed) {
+      sink(console_error_script(parsed.error().message));
+      return;
+    }
+    CallMessage& message = *parsed;
+    if (message.cmd == kLoadNotice) {
+      modules_->page_loaded(window);
+      if (load_observer_) load_observer_(window);
+      return;
+    }
+    // From here on the call is answered or refused whatever happens: a call let go of without
+    // a reply refuses itself.
+    CommandCall call(std::move(message.cmd), std::move(message.args), window, message.callback,
+                     message.error, sink);
+    route(std::move(call), message.module, page_url, sink);
+  } catch (...) {
+    sink(failure_script());
   }
 }
 
-void Bridge::route(CallMessage message, const std::string& window, std::string_view page_url,
-                   ScriptSink sink) {
-  const auto make_call = [&](std::string name) {
-    return CommandCall(std::move(name), std::move(message.args), window, message.callback,
-                       message.error, std::move(sink));
-  };
-
+void Bridge::route(CommandCall call, const std::optional<std::string>& module,
+                   std::string_view page_url, const ScriptSink& sink) {
   // No remote page is ever granted a scope: the configuration lists no remote domains.
   if (!is_own_page(page_url)) {
-    make_call(std::move(message.cmd))
-        .refuse("no remote-access scope is defined for window `" + window + "` and address `" +
-                std::string(page_url) + "`");
+    const std::string text = "no remote-access scope is defined for window `" + call.window() +
+                             "` and address `" + std::string(page_url) + "`";
+    std::move(call).refuse(text);
     return;
   }
 
-  if (message.module) {
-    const ScriptSink listener_sink = sink;
-    modules_->handle(*message.module, make_call(std::move(message.cmd)), listener_sink);
+  if (module) {
+    modules_->handle(*module, std::move(call), sink);
     return;
   }
 
-  const std::string_view cmd = message.cmd;
+  const std::string_view cmd = call.name();
   if (cmd.starts_with(kPluginPrefix)) {
     // "plugin:NAME|COMMAND"
     const std::string_view target = cmd.substr(kPluginPrefix.size());
     const auto bar = target.find('|');
     if (bar == std::string_view::npos || bar == 0 || bar + 1 == target.size()) {
       const std::string text =
-          "malformed plugin command `" + message.cmd + "`: expected plugin:NAME|COMMAND";
-      make_call(std::move(message.cmd)).refuse(text);
+          "malformed plugin command `" + call.name() + "`: expected plugin:NAME|COMMAND";
+      std::move(call).refuse(text);
       return;
     }
     const std::string_view name = target.substr(0, bar);
@@ -132,18 +157,43 @@ void Bridge::route(CallMessage message, const std::string& window, std::string_v
                                      [&](const auto& p) { return p->name() == name; });
     if (plugin == plugins_.end()) {
       const std::string text = "plugin " + std::string(name) + " not found";
-      make_call(std::move(message.cmd)).refuse(text);
+      std::move(call).refuse(text);
       return;
     }
-    (*plugin)->handle(make_call(std::string(target.substr(bar + 1))));
+    // The plugin replies from the pool; the page hears of it from the main thread.
+    ScriptSink posted = on_main_thread(sink);
+    CommandCall forwarded = std::move(call).forward(std::string(target.substr(bar + 1)), posted);
+    run_plugin_command(**plugin, std::move(forwarded), std::move(posted));
     return;
   }
 
   if (!handler_) {
-    make_call(std::move(message.cmd)).refuse_unknown();
+    std::move(call).refuse_unknown();
     return;
   }
-  handler_(make_call(std::move(message.cmd)));
+  handler_(std::move(call));
+}
+
+ScriptSink Bridge::on_main_thread(ScriptSink sink) const {
+  return [post = main_.poster(), sink = std::move(sink)](std::string script) {
+    post([sink, script = std::move(script)] { sink(script); });
+  };
+}
+
+void Bridge::run_plugin_command(Plugin& plugin, CommandCall call, ScriptSink console) {
+  // The plugin's own queue key, within the plugin's name.
+  std::string key(plugin.name());
+  key += '\0';
+  key += plugin.queue_key(call);
+  // A task is copied; the call itself moves once, into the plugin.
+  auto held = std::make_shared<CommandCall>(std::move(call));
+  pool_.submit(key, [&plugin, held, console = std::move(console)] {
+    try {
+      plugin.handle(std::move(*held));
+    } catch (...) {
+      console(failure_script());
+    }
+  });
 }
 
 }  // namespace bridge

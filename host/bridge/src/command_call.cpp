@@ -1,6 +1,7 @@
 #include "bridge/command_call.h"
 
 #include <cassert>
+#include <utility>
 
 #include "bridge/json_text.h"
 #include "bridge/reply_script.h"
@@ -16,6 +17,33 @@ CommandCall::CommandCall(std::string name, nlohmann::json args, std::string wind
       error_(error),
       sink_(std::move(sink)) {}
 
+CommandCall::CommandCall(CommandCall&& other) noexcept
+    : name_(std::move(other.name_)),
+      args_(std::move(other.args_)),
+      window_(std::move(other.window_)),
+      callback_(other.callback_),
+      error_(other.error_),
+      sink_(std::exchange(other.sink_, nullptr)),
+      exceptions_at_start_(other.exceptions_at_start_) {}
+
+CommandCall& CommandCall::operator=(CommandCall&& other) noexcept {
+  if (this != &other) {
+    refuse_unanswered();
+    name_ = std::move(other.name_);
+    args_ = std::move(other.args_);
+    window_ = std::move(other.window_);
+    callback_ = other.callback_;
+    error_ = other.error_;
+    sink_ = std::exchange(other.sink_, nullptr);
+    exceptions_at_start_ = other.exceptions_at_start_;
+  }
+  return *this;
+}
+
+CommandCall::~CommandCall() {
+  refuse_unanswered();
+}
+
 void CommandCall::answer(const nlohmann::json& value) && {
   reply(callback_, value);
 }
@@ -26,6 +54,12 @@ void CommandCall::refuse(const nlohmann::json& error) && {
 
 void CommandCall::refuse_unknown() && {
   std::move(*this).refuse("command " + name_ + " not found");
+}
+
+CommandCall CommandCall::forward(std::string name, ScriptSink sink) && {
+  sink_ = nullptr;
+  return CommandCall(std::move(name), std::move(args_), std::move(window_), callback_, error_,
+                     std::move(sink));
 }
 
 void CommandCall::reply(std::uint64_t id, const nlohmann::json& value) {
@@ -40,6 +74,18 @@ void CommandCall::reply(std::uint64_t id, const nlohmann::json& value) {
     script = reply_script(error_, json_string_literal(e.what()));
   }
   sink(std::move(script));
+}
+
+void CommandCall::refuse_unanswered() noexcept {
+  if (!sink_) return;
+  // More exceptions under way than when the call was made: one of them is leaving it behind.
+  const bool failed = std::uncaught_exceptions() > exceptions_at_start_;
+  try {
+    reply(error_,
+          failed ? "the host failed to handle the call" : "the call ended without an answer");
+  } catch (...) {
+    // Nothing is left that could tell the page.
+  }
 }
 
 }  // namespace bridge

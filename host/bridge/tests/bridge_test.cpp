@@ -1,10 +1,16 @@
 #include "bridge/bridge.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include "bridge/reply_script.h"
@@ -25,19 +31,48 @@ std::string message(std::string_view cmd, std::string_view extra = "") {
          "}";
 }
 
-// A plugin that answers every call with its command name and arguments.
+// Turns the main thread's loop until nothing more is due: the plugins' replies come this way.
+void run_main_loop() {
+  while (g_main_context_iteration(nullptr, FALSE)) {
+  }
+}
+
+// A plugin that answers every call with its command name and arguments, or fails the way
+// its name says: "throw" throws, "drop" lets the call go, "wait" waits for `release`.
 class EchoPlugin final : public Plugin {
  public:
   std::string_view name() const override { return "echo"; }
-  void init(PluginHost& host) override { host_ = &host; }
+  std::optional<base::Error> init(PluginHost& host) override {
+    host_ = &host;
+    return std::nullopt;
+  }
   void handle(CommandCall call) override {
+    threads_.push_back(std::this_thread::get_id());
+    if (call.name() == "throw") throw std::runtime_error("the plugin failed");
+    if (call.name() == "drop") return;
+    if (call.name() == "wait") {
+      std::unique_lock lock(mutex_);
+      released_.wait(lock, [&] { return is_released_; });
+    }
     const json answer = {{"command", call.name()}, {"args", call.args()}};
     std::move(call).answer(answer);
   }
   void exit() override { exited_ = true; }
 
+  void release() {
+    std::lock_guard lock(mutex_);
+    is_released_ = true;
+    released_.notify_all();
+  }
+
   PluginHost* host_ = nullptr;
   bool exited_ = false;
+  std::vector<std::thread::id> threads_;  // where each command ran
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool is_released_ = false;
 };
 
 class BridgeTest : public ::testing::Test {
@@ -60,8 +95,12 @@ class BridgeTest : public ::testing::Test {
                                 const std::string& window = "main") {
     auto& scripts = pages_[window];
     const std::size_t before = scripts.size();
-    bridge_.on_message(text, window, url,
-                       [&scripts](std::string script) { scripts.push_back(std::move(script)); });
+    bridge_.on_message(text, window, url, [this, &scripts](std::string script) {
+      EXPECT_EQ(std::this_thread::get_id(), main_thread) << "a script left another thread";
+      scripts.push_back(std::move(script));
+    });
+    bridge_.wait_for_plugins();
+    run_main_loop();
     return {scripts.begin() + static_cast<std::ptrdiff_t>(before), scripts.end()};
   }
 
@@ -76,6 +115,7 @@ class BridgeTest : public ::testing::Test {
     return {read->id == 1, read->value};
   }
 
+  const std::thread::id main_thread = std::this_thread::get_id();
   std::vector<Handled> handled_;
   std::map<std::string, std::vector<std::string>> pages_;
   EchoPlugin* echo_ = nullptr;
@@ -84,6 +124,7 @@ class BridgeTest : public ::testing::Test {
                  [this](CommandCall call) {
                    handled_.push_back({call.name(), call.args(), call.window()});
                    if (call.name() == "throw") throw std::runtime_error("handler failed");
+                   if (call.name() == "drop") return;
                    std::move(call).answer("from the handler");
                  }};
 };
@@ -156,11 +197,57 @@ TEST_F(BridgeTest, UnreadableMessageOnlyWritesOneConsoleError) {
   EXPECT_TRUE(reply(message("user")).first);
 }
 
-TEST_F(BridgeTest, HandlerThatThrowsLeavesTheBridgeWorking) {
-  const auto scripts = post(message("throw"));
+// Whatever goes wrong in the handler or a plugin, the page's promise settles: the call is
+// refused once, a throw also writes the reason to the console, and later calls are answered.
+TEST_F(BridgeTest, EveryCallIsAnsweredOrRefusedOnceWhateverItsHandlerDoes) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"throw", "the host failed to handle the call"},
+      {"drop", "the call ended without an answer"},
+      {"plugin:echo|throw", "the host failed to handle the call"},
+      {"plugin:echo|drop", "the call ended without an answer"},
+  };
+  for (const auto& [cmd, refusal] : cases) {
+    SCOPED_TRACE(cmd);
+    const auto scripts = post(message(cmd));
+    ASSERT_EQ(scripts.size(), cmd.ends_with("throw") ? 2u : 1u);
+    EXPECT_EQ(read_reply(scripts[0])->id, 2u);
+    EXPECT_EQ(read_reply(scripts[0])->value, refusal);
+    if (scripts.size() == 2) {
+      EXPECT_TRUE(scripts[1].starts_with("console.error(") &&
+                  scripts[1].find("failed") != std::string::npos)
+          << scripts[1];
+    }
+    EXPECT_TRUE(reply(message("user")).first);
+    EXPECT_TRUE(reply(message("plugin:echo|get")).first);
+  }
+}
+
+TEST_F(BridgeTest, PluginCommandsRunOffTheMainThreadAndAreAnsweredOnIt) {
+  std::vector<std::string> scripts;
+  bridge_.on_message(message("plugin:echo|get"), "main", kPage,
+                     [&](std::string script) { scripts.push_back(std::move(script)); });
+  bridge_.wait_for_plugins();
+  // Run and answered, but the page hears of it only from the main thread's loop.
+  ASSERT_EQ(echo_->threads_.size(), 1u);
+  EXPECT_NE(echo_->threads_[0], main_thread);
+  EXPECT_TRUE(scripts.empty());
+  run_main_loop();
   ASSERT_EQ(scripts.size(), 1u);
-  EXPECT_TRUE(scripts[0].starts_with("console.error(")) << scripts[0];
-  EXPECT_TRUE(reply(message("user")).first);
+  EXPECT_EQ(read_reply(scripts[0])->id, 1u);
+}
+
+TEST_F(BridgeTest, ExitWaitsForThePluginsCommandsUnderWay) {
+  std::vector<std::string> scripts;
+  bridge_.on_message(message("plugin:echo|wait"), "main", kPage,
+                     [&](std::string script) { scripts.push_back(std::move(script)); });
+  std::jthread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(echo_->exited_);
+    echo_->release();
+  });
+  bridge_.exit_plugins();
+  EXPECT_TRUE(echo_->exited_);
+  ASSERT_EQ(echo_->threads_.size(), 1u);
 }
 
 TEST_F(BridgeTest, BuiltinModulesAnswerOnlyWhatNeedsNoSwitch) {
@@ -221,8 +308,13 @@ TEST_F(BridgeTest, EventsReachTheirListenersUntilThePageReloads) {
                    {{"event", "drop"}, {"id", main_id}, {"payload", {{"paths", {"/tmp/a"}}}}}}}}));
   EXPECT_EQ(delivered("other", other_from).size(), 1u);
 
-  // A plugin announces through the same listeners; the page can emit too.
+  // A plugin announces through the same listeners, from the main thread's loop; the page can
+  // emit too.
+  main_from = pages_["main"].size();
   echo_->host_->emit("drop", 2);
+  EXPECT_TRUE(delivered("main", main_from).empty());
+  run_main_loop();
+  EXPECT_EQ(delivered("main", main_from).size(), 1u);
   const auto from_page = post(
       message("emit", R"(,"__shellModule":"event","event":"drop","payload":3)"), kPage, "other");
   ASSERT_EQ(from_page.size(), 2u);  // its own listener's delivery, then the reply

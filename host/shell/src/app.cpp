@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "bridge/plugin.h"
 #include "menu.h"
 #include "page_origin.h"
+#include "quit_on_signals.h"
 #include "release.h"
 #include "shell/unsupported_settings.h"
 #include "window.h"
@@ -109,6 +111,8 @@ struct Runtime {
   Owned<WebKitNetworkSession> session;
   Owned<GMenu> menu;
   WebKitWebView* main_view = nullptr;  // owned by its window
+  bool activated = false;
+  std::optional<Error> failure;  // why the application could not start
 };
 
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, Runtime* rt) {
@@ -141,52 +145,67 @@ void on_startup(GApplication* app, Runtime* rt) {
   rt->report(RunEvent::Started);
 }
 
-void on_activate(GApplication* app, Runtime* rt) {
-  if (rt->main_view != nullptr) return;  // one window for the life of the process
+// Makes everything the window needs, and the window; the error says what could not be made.
+std::optional<Error> start(GtkApplication* app, Runtime& rt) {
+  const std::string& id = rt.context.config.bundle.identifier;
+  rt.data_dir = std::filesystem::path(g_get_user_data_dir()) / id;
+  // Before any window: a plugin that cannot start leaves nothing on the screen.
+  if (auto error = rt.bridge.init_plugins(rt.data_dir)) return error;
 
-  const std::string& id = rt->context.config.bundle.identifier;
-  rt->data_dir = std::filesystem::path(g_get_user_data_dir()) / id;
-  const auto web_data = rt->data_dir / bridge::kWebViewDataFolder;
+  const auto web_data = rt.data_dir / bridge::kWebViewDataFolder;
   const auto web_cache =
       std::filesystem::path(g_get_user_cache_dir()) / id / bridge::kWebViewDataFolder;
-  rt->session = adopt(webkit_network_session_new(web_data.c_str(), web_cache.c_str()));
-  rt->web_context = adopt(webkit_web_context_new());
-  register_page_origin(rt->web_context.get(), rt->context.assets,
-                       document_policy(rt->context.config.security),
-                       [rt] { rt->report(RunEvent::FirstAssetServed); });
+  rt.session = adopt(webkit_network_session_new(web_data.c_str(), web_cache.c_str()));
+  rt.web_context = adopt(webkit_web_context_new());
+  if (!rt.session || !rt.web_context) return Error{"cannot make the web context"};
+  register_page_origin(rt.web_context.get(), rt.context.assets,
+                       document_policy(rt.context.config.security),
+                       [&rt] { rt.report(RunEvent::FirstAssetServed); });
   if (kAutomation) {
-    webkit_web_context_set_automation_allowed(rt->web_context.get(), TRUE);
-    base::connect(rt->web_context.get(), "automation-started", on_automation_started, rt);
+    webkit_web_context_set_automation_allowed(rt.web_context.get(), TRUE);
+    base::connect(rt.web_context.get(), "automation-started", on_automation_started, &rt);
   }
 
-  const WindowServices services{.context = rt->web_context.get(),
-                                .session = rt->session.get(),
-                                .menu = G_MENU_MODEL(rt->menu.get()),
-                                .bridge = &rt->bridge,
+  const WindowServices services{.context = rt.web_context.get(),
+                                .session = rt.session.get(),
+                                .menu = G_MENU_MODEL(rt.menu.get()),
+                                .bridge = &rt.bridge,
                                 .automation = kAutomation,
                                 .developer_tools = kDeveloperTools,
-                                .freeze_prototype = rt->context.config.security.freeze_prototype,
-                                .page_base = rt->base,
-                                .start_address = start_address(rt->context.config),
-                                .page_scripts = rt->page_scripts};
-  for (const WindowConfig& window : rt->context.config.windows) {
-    WebKitWebView* view = open_window(GTK_APPLICATION(app), window, services);
-    if (rt->main_view == nullptr) rt->main_view = view;
+                                .freeze_prototype = rt.context.config.security.freeze_prototype,
+                                .page_base = rt.base,
+                                .start_address = start_address(rt.context.config),
+                                .page_scripts = rt.page_scripts};
+  for (const WindowConfig& window : rt.context.config.windows) {
+    WebKitWebView* view = open_window(app, window, services);
+    if (view == nullptr) return Error{"cannot make the window " + window.label};
+    if (rt.main_view == nullptr) rt.main_view = view;
   }
-  if (rt->main_view != nullptr) {
-    base::connect(rt->main_view, "load-changed", on_first_load, rt);
+  if (rt.main_view != nullptr) {
+    base::connect(rt.main_view, "load-changed", on_first_load, &rt);
     // Presenting the window may have mapped it already.
-    if (gtk_widget_get_mapped(GTK_WIDGET(rt->main_view))) {
-      rt->report(RunEvent::WindowShown);
+    if (gtk_widget_get_mapped(GTK_WIDGET(rt.main_view))) {
+      rt.report(RunEvent::WindowShown);
     } else {
-      base::connect(GTK_WIDGET(rt->main_view), "map", on_first_map, rt);
+      base::connect(GTK_WIDGET(rt.main_view), "map", on_first_map, &rt);
     }
   }
-  rt->bridge.on_load_notice([rt, first = true](const std::string&) mutable {
+  rt.bridge.on_load_notice([&rt, first = true](const std::string&) mutable {
     if (!std::exchange(first, false)) return;
-    rt->report(RunEvent::PageReady);
+    rt.report(RunEvent::PageReady);
   });
-  rt->bridge.init_plugins(rt->data_dir);
+  return std::nullopt;
+}
+
+void on_activate(GApplication* app, Runtime* rt) {
+  if (std::exchange(rt->activated, true)) return;  // one window for the life of the process
+  // GLib calls this: a failure goes back to run() rather than through C.
+  try {
+    rt->failure = start(GTK_APPLICATION(app), *rt);
+  } catch (const std::exception& e) {
+    rt->failure = Error{e.what()};
+  }
+  if (rt->failure) g_application_quit(app);
 }
 
 }  // namespace
@@ -216,11 +235,15 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
                                        G_APPLICATION_NON_UNIQUE));
   base::connect(G_APPLICATION(app.get()), "startup", on_startup, runtime.get());
   base::connect(G_APPLICATION(app.get()), "activate", on_activate, runtime.get());
-  g_application_run(G_APPLICATION(app.get()), 0, nullptr);
+  const QuitOnSignals signals(app.get());
+  const int status = g_application_run(G_APPLICATION(app.get()), 0, nullptr);
+  // Nothing is saved after a failed start.
+  if (runtime->failure) return *runtime->failure;
 
   runtime->report(RunEvent::ExitRequested);
   runtime->bridge.exit_plugins();
   runtime->report(RunEvent::Exit);
+  if (status != 0) return Error{"the event loop ended with status " + std::to_string(status)};
   runtime.reset();
   app.reset();
   std::exit(0);

@@ -1,6 +1,10 @@
 #include "store_file.h"
 
+#include <cerrno>
+#include <optional>
 #include <string>
+
+#include <glib.h>
 
 #include "beneath.h"
 #include "bridge/json_text.h"
@@ -23,6 +27,13 @@ StoreFile read_store_file(const std::filesystem::path& root,
     return {nlohmann::json::object(), "store file " + file + " does not hold a JSON object"};
   }
   return {std::move(parsed).value(), {}};
+}
+
+void make_store_directory(const std::filesystem::path& dir) {
+  if (g_mkdir_with_parents(dir.c_str(), 0700) != 0) {
+    const int code = errno;
+    throw StoreError("cannot create directory " + dir.string() + ": " + g_strerror(code));
+  }
 }
 
 void write_store_file(const std::filesystem::path& root, const std::filesystem::path& relative,

@@ -24,6 +24,10 @@ struct StoreFile {
 // bytes are no store. Throws StoreError, naming the file, when it cannot be read at all.
 StoreFile read_store_file(const std::filesystem::path& root, const std::filesystem::path& relative);
 
+// Makes the data directory `dir` and its parents, for the user alone, as needed. Throws
+// StoreError, naming the directory, when it cannot.
+void make_store_directory(const std::filesystem::path& dir);
+
 // Writes `data` over the store file as replace_beneath does, keeping the old bytes aside first
 // with `keep_old`.
 void write_store_file(const std::filesystem::path& root, const std::filesystem::path& relative,

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "base/log_text.h"
 #include "bridge/json_text.h"
@@ -34,15 +38,34 @@ struct StorePlugin::Command {
 
 StorePlugin::StorePlugin(Settings settings) : settings_(std::move(settings)) {}
 
-void StorePlugin::init(bridge::PluginHost& host) {
+std::optional<base::Error> StorePlugin::init(bridge::PluginHost& host) {
   host_ = &host;
-  for (const std::string& name : settings_.preload) {
-    const std::filesystem::path relative = store_path(name, host.app_data_dir());
-    StoreFile file = read_store_file(host.app_data_dir(), relative);
-    const std::string path = relative.string();
-    preloaded_.insert(path);
-    // One that is no store stays unopened, to be refused or started afresh like any other.
-    if (file.broken.empty()) stores_.emplace(path, Store{relative, std::move(file.data)});
+  try {
+    // Made now, so that what the stores hold can be saved at the exit.
+    make_store_directory(host.app_data_dir());
+    for (const std::string& name : settings_.preload) {
+      const std::filesystem::path relative = store_path(name, host.app_data_dir());
+      StoreFile file = read_store_file(host.app_data_dir(), relative);
+      const std::string path = relative.string();
+      preloaded_.insert(path);
+      // One that is no store stays unopened, to be refused or started afresh like any other.
+      if (file.broken.empty()) stores_.emplace(path, Store{relative, std::move(file.data)});
+    }
+  } catch (const StoreError& e) {
+    return base::Error{e.what()};
+  }
+  return std::nullopt;
+}
+
+std::string StorePlugin::queue_key(const bridge::CommandCall& call) const {
+  const auto path = call.args().find("path");
+  if (path == call.args().end() || !path->is_string()) return {};
+  if (!host_) return {};
+  // The same name as handle() gives the store; one that is refused waits with the others.
+  try {
+    return store_path(path->get_ref<const std::string&>(), host_->app_data_dir()).string();
+  } catch (const StoreError&) {
+    return {};
   }
 }
 
@@ -79,8 +102,9 @@ void StorePlugin::handle(bridge::CommandCall call) {
   }
 }
 
-// A store that was only read keeps its file as it is.
+// A store that was only read keeps its file as it is. Every command has run by now.
 void StorePlugin::exit() {
+  const std::lock_guard lock(stores_mutex_);
   for (auto& [path, store] : stores_) {
     if (!store.changed) continue;
     try {
@@ -92,18 +116,23 @@ void StorePlugin::exit() {
   }
 }
 
+// Only the map is shared between the queues: a store is used by its own queue alone, and
+// nothing else opens or closes it meanwhile.
 StorePlugin::Store& StorePlugin::open(const std::string& path,
                                       const std::filesystem::path& relative, bool mends) {
-  if (const auto found = stores_.find(path); found != stores_.end()) return found->second;
+  {
+    const std::lock_guard lock(stores_mutex_);
+    if (const auto found = stores_.find(path); found != stores_.end()) return found->second;
+  }
   if (settings_.freeze && !preloaded_.contains(path)) {
     throw StoreError("store " + path + " was not preloaded");
   }
   StoreFile file = read_store_file(host_->app_data_dir(), relative);
-  if (!file.broken.empty()) {
-    if (!mends) throw StoreError(file.broken);
-    return stores_.emplace(path, Store{relative, json::object(), true, true}).first->second;
-  }
-  return stores_.emplace(path, Store{relative, std::move(file.data)}).first->second;
+  if (!file.broken.empty() && !mends) throw StoreError(file.broken);
+  Store store = file.broken.empty() ? Store{relative, std::move(file.data)}
+                                    : Store{relative, json::object(), true, true};
+  const std::lock_guard lock(stores_mutex_);
+  return stores_.emplace(path, std::move(store)).first->second;
 }
 
 void StorePlugin::write(Store& store) {
@@ -179,7 +208,10 @@ json StorePlugin::length(const std::string&, Store& store, const json&) {
 json StorePlugin::load(const std::string& path, Store& store, const json&) {
   StoreFile file = read_store_file(host_->app_data_dir(), store.relative);
   if (!file.broken.empty()) {
-    stores_.erase(path);
+    {
+      const std::lock_guard lock(stores_mutex_);
+      stores_.erase(path);
+    }
     throw StoreError(file.broken);
   }
   store = Store{store.relative, std::move(file.data)};

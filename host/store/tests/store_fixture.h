@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,13 +21,16 @@ class FakeHost final : public bridge::PluginHost {
  public:
   explicit FakeHost(std::filesystem::path dir) : dir_(std::move(dir)) {}
   const std::filesystem::path& app_data_dir() const override { return dir_; }
+  // Plugins may announce from any thread.
   void emit(std::string_view event, const nlohmann::json& payload) override {
+    const std::lock_guard lock(mutex_);
     events.push_back({{"event", event}, {"payload", payload}});
   }
   std::vector<nlohmann::json> events;
 
  private:
   std::filesystem::path dir_;
+  std::mutex mutex_;
 };
 
 std::string read_file(const std::filesystem::path& file);
@@ -34,7 +38,8 @@ void write_file(const std::filesystem::path& file, std::string_view text);
 // Every name under `dir`, relative to it; symbolic links are listed, not followed.
 std::set<std::string> listing(const std::filesystem::path& dir);
 
-// A store plugin over a fresh data directory, `data_`, inside a scratch directory.
+// A store plugin over a fresh data directory, `data_`, inside a scratch directory; started, so
+// `data_` exists.
 class StoreTest : public ::testing::Test {
  protected:
   explicit StoreTest(Settings settings = {}) : plugin_(std::move(settings)) { plugin_.init(host_); }

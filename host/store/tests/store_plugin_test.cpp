@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -83,13 +84,13 @@ TEST_F(StoreTest, PathsMustStayInsideTheDataDirectory) {
     EXPECT_NE(value.get<std::string>().find("not allowed"), std::string::npos) << value;
   }
   plugin_.exit();
-  EXPECT_EQ(listing(scratch_.path()), std::set<std::string>{});
+  EXPECT_EQ(listing(scratch_.path()), std::set<std::string>{"data"});
 }
 
 TEST_F(StoreTest, SavesEveryLoadedStoreAtExit) {
   call("set", {{"path", "one.json"}, {"key", "a"}, {"value", "\xE2\x80\xA8"}});
   call("set", {{"path", "nested/deeper/two.json"}, {"key", "b"}, {"value", {1, 2}}});
-  EXPECT_FALSE(fs::exists(data_));
+  EXPECT_EQ(listing(data_), std::set<std::string>{}) << "written before the exit";
   plugin_.exit();
   EXPECT_EQ(json::parse(read_file(data_ / "one.json")), json({{"a", "\xE2\x80\xA8"}}));
   EXPECT_EQ(json::parse(read_file(data_ / "nested/deeper/two.json")), json({{"b", {1, 2}}}));
@@ -98,6 +99,100 @@ TEST_F(StoreTest, SavesEveryLoadedStoreAtExit) {
   again.init(host_);
   EXPECT_EQ(call_on(again, "entries", {{"path", "nested/deeper/two.json"}}),
             ok(json::array({json::array({"b", {1, 2}})})));
+}
+
+TEST_F(StoreTest, StartMakesTheDataDirectoryOrFails) {
+  struct stat made {};
+  ASSERT_EQ(stat(data_.c_str(), &made), 0);
+  EXPECT_TRUE(S_ISDIR(made.st_mode));
+  EXPECT_EQ(made.st_mode & 0777, 0700u);
+
+  write_file(scratch_.path() / "taken", "");
+  FakeHost taken(scratch_.path() / "taken" / "data");
+  StorePlugin plugin;
+  const auto error = plugin.init(taken);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->message.find("cannot create directory"), std::string::npos) << error->message;
+}
+
+// The commands of a store wait in a queue of their own: one queue for each store file,
+// whichever way the page spells its path.
+TEST_F(StoreTest, QueuesEachStoresCommandsByItsFile) {
+  const auto queue = [&](json args) {
+    return plugin_.queue_key(
+        bridge::CommandCall("get", std::move(args), "main", 1, 2, [](auto) {}));
+  };
+  EXPECT_EQ(queue({{"path", "a.json"}}), queue({{"path", "./a.json"}}));
+  EXPECT_EQ(queue({{"path", "dir/a.json"}}), queue({{"path", "dir//./a.json"}}));
+  EXPECT_NE(queue({{"path", "a.json"}}), queue({{"path", "b.json"}}));
+  EXPECT_NE(queue({{"path", "a.json"}}), queue({{"path", "dir/a.json"}}));
+}
+
+// The pool runs the commands of different stores at the same time.
+TEST_F(StoreTest, StoresCanBeUsedFromSeveralThreadsAtOnce) {
+  {
+    std::vector<std::jthread> users;
+    for (int t = 0; t < 4; ++t) {
+      users.emplace_back([&, t] {
+        const std::string path = "store-" + std::to_string(t) + ".json";
+        for (int i = 0; i < 100; ++i) {
+          call("set", {{"path", path}, {"key", std::to_string(i)}, {"value", t}});
+          EXPECT_EQ(call("length", {{"path", path}}), ok(i + 1));
+        }
+      });
+    }
+  }
+  plugin_.exit();
+  for (int t = 0; t < 4; ++t) {
+    EXPECT_EQ(json::parse(read_file(data_ / ("store-" + std::to_string(t) + ".json"))).size(),
+              100u);
+  }
+}
+
+// The queue a command waits in is the store's own name, as the change events give it; names
+// that are refused wait together and are refused when their turn comes.
+TEST_F(StoreTest, QueuesByTheNameTheStoreIsKnownBy) {
+  const auto queue = [&](json args) {
+    return plugin_.queue_key(
+        bridge::CommandCall("set", std::move(args), "main", 1, 2, [](auto) {}));
+  };
+  EXPECT_EQ(queue({{"path", "./dir//a.json"}}), "dir/a.json");
+  call("set", {{"path", "./dir//a.json"}, {"key", "k"}, {"value", 1}});
+  ASSERT_EQ(host_.events.size(), 1u);
+  EXPECT_EQ(host_.events[0]["payload"]["path"], queue({{"path", "./dir//a.json"}}));
+  for (const std::string& bad :
+       {std::string("../a.json"), std::string("webview/a.json"), std::string(248, 'n')}) {
+    EXPECT_EQ(queue({{"path", bad}}), "") << bad;
+  }
+}
+
+// Broken files are refused, started afresh and kept aside, and bad names refused, by commands
+// that run on several threads at once.
+TEST_F(StoreTest, BrokenStoresAndBadNamesFromSeveralThreadsAtOnce) {
+  const std::string broken = "{\"city\": \"Os";
+  for (int t = 0; t < 4; ++t) write_file(data_ / ("broken-" + std::to_string(t) + ".json"), broken);
+  {
+    std::vector<std::jthread> users;
+    for (int t = 0; t < 4; ++t) {
+      users.emplace_back([&, t] {
+        const std::string path = "broken-" + std::to_string(t) + ".json";
+        for (int i = 0; i < 20; ++i) {
+          EXPECT_FALSE(call("get", {{"path", "webview/" + path}, {"key", "k"}}).first);
+          EXPECT_FALSE(call("get", {{"path", std::string(248, 'n')}, {"key", "k"}}).first);
+        }
+        EXPECT_FALSE(call("get", {{"path", path}, {"key", "k"}}).first);
+        EXPECT_EQ(call("clear", {{"path", path}}), ok(nullptr));
+        EXPECT_EQ(call("set", {{"path", path}, {"key", "k"}, {"value", t}}), ok(nullptr));
+      });
+    }
+  }
+  plugin_.exit();
+  for (int t = 0; t < 4; ++t) {
+    const fs::path file = data_ / ("broken-" + std::to_string(t) + ".json");
+    EXPECT_EQ(json::parse(read_file(file)), json({{"k", t}}));
+    EXPECT_EQ(read_file(fs::path(file) += ".corrupt"), broken);
+  }
+  EXPECT_FALSE(fs::exists(data_ / "webview"));
 }
 
 TEST_F(StoreTest, SaveReplacesTheFileWhole) {

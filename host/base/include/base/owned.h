@@ -46,6 +46,14 @@ struct Release<GUri> {
   void operator()(GUri* p) const noexcept { g_uri_unref(p); }
 };
 template <>
+struct Release<GMainContext> {
+  void operator()(GMainContext* p) const noexcept { g_main_context_unref(p); }
+};
+template <>
+struct Release<GSource> {
+  void operator()(GSource* p) const noexcept { g_source_unref(p); }
+};
+template <>
 struct Release<char> {
   void operator()(char* p) const noexcept { g_free(p); }
 };

@@ -3,12 +3,16 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "base/main_context_queue.h"
+#include "base/result.h"
+#include "base/serial_task_pool.h"
 #include "bridge/allow_list.h"
 #include "bridge/call_message.h"
 #include "bridge/command_call.h"
@@ -21,7 +25,9 @@ class BuiltinModules;
 
 // The host side of the call bridge: reads every text a page posts, keeps the shell's own
 // kinds of call (page-load notices, built-in modules, plugins) and hands the rest to the
-// application's command handler. Everything runs on the main thread, one text at a time.
+// application's command handler. Texts are read on the main thread, one at a time, and every
+// call is answered or refused once. The plugins' commands run on a task pool of the bridge's
+// own; their replies and events reach the pages from the main thread's loop.
 class Bridge {
  public:
   Bridge(std::string origin, const AllowList& allowlist, PackageInfo package,
@@ -32,8 +38,13 @@ class Bridge {
 
   // Plugins are added before init_plugins; each name is used once.
   void add_plugin(std::unique_ptr<Plugin> plugin);
-  void init_plugins(std::filesystem::path app_data_dir);
+  // Starts every plugin, or tells why one cannot start.
+  std::optional<base::Error> init_plugins(std::filesystem::path app_data_dir);
+  // Waits for the plugins' commands under way, then tells each plugin of the exit.
   void exit_plugins();
+  // Returns once the plugins' commands under way have run; their replies then wait for the
+  // main thread's loop.
+  void wait_for_plugins();
 
   // One text posted by the page shown in `window`, whose address the web view reports as
   // `page_url`. Every script the call produces goes to `sink`.
@@ -50,8 +61,11 @@ class Bridge {
   class Host;
 
   bool is_own_page(std::string_view page_url) const;
-  void route(CallMessage message, const std::string& window, std::string_view page_url,
-             ScriptSink sink);
+  void route(CommandCall call, const std::optional<std::string>& module, std::string_view page_url,
+             const ScriptSink& sink);
+  // A sink that hands its scripts to `sink` from the main thread's loop.
+  ScriptSink on_main_thread(ScriptSink sink) const;
+  void run_plugin_command(Plugin& plugin, CommandCall call, ScriptSink console);
 
   std::string origin_;
   CommandHandler handler_;
@@ -59,6 +73,8 @@ class Bridge {
   std::unique_ptr<BuiltinModules> modules_;
   std::vector<std::unique_ptr<Plugin>> plugins_;
   std::unique_ptr<Host> host_;
+  base::MainContextQueue main_;
+  base::SerialTaskPool pool_;  // last: its tasks have run before the rest goes
 };
 
 }  // namespace bridge

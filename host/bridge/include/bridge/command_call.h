@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -11,16 +12,18 @@ namespace bridge {
 // Hands a finished reply script to the page that made a call.
 using ScriptSink = std::function<void(std::string script)>;
 
-// One call from the page. Whoever holds it replies exactly once, with `answer` or `refuse`.
+// One call from the page. Whoever holds it replies exactly once, with `answer` or `refuse`. A
+// call let go of without a reply, dropped or left behind by an exception, refuses itself, so
+// that the page's promise always settles.
 class CommandCall {
  public:
   CommandCall(std::string name, nlohmann::json args, std::string window, std::uint64_t callback,
               std::uint64_t error, ScriptSink sink);
-  CommandCall(CommandCall&&) noexcept = default;
-  CommandCall& operator=(CommandCall&&) noexcept = default;
+  CommandCall(CommandCall&& other) noexcept;
+  CommandCall& operator=(CommandCall&& other) noexcept;
   CommandCall(const CommandCall&) = delete;
   CommandCall& operator=(const CommandCall&) = delete;
-  ~CommandCall() = default;
+  ~CommandCall();
 
   const std::string& name() const noexcept { return name_; }
   const nlohmann::json& args() const noexcept { return args_; }
@@ -36,15 +39,21 @@ class CommandCall {
   // Rejects it with "command NAME not found": no one handles this call's name.
   void refuse_unknown() &&;
 
+  // The same call under the name `name`, its reply going to `sink`; this one is left with
+  // nothing to reply to. For the calls the shell passes on, such as a plugin's commands.
+  CommandCall forward(std::string name, ScriptSink sink) &&;
+
  private:
   void reply(std::uint64_t id, const nlohmann::json& value);
+  void refuse_unanswered() noexcept;
 
   std::string name_;
   nlohmann::json args_;
   std::string window_;
   std::uint64_t callback_;
   std::uint64_t error_;
-  ScriptSink sink_;
+  ScriptSink sink_;  // empty once replied to
+  int exceptions_at_start_ = std::uncaught_exceptions();
 };
 
 using CommandHandler = std::function<void(CommandCall)>;

@@ -55,8 +55,11 @@ class Builder {
   // in the page's world. None by default.
   Builder& page_script(std::string source);
 
-  // Builds the application and runs its event loop on this thread. When the loop ends the
-  // process exits with status 0; the call returns only when the application cannot be built.
+  // Builds the application and runs its event loop on this thread. When the loop ends, by the
+  // last window closing, Quit, or SIGTERM, SIGINT or SIGHUP (which take Quit's path), the
+  // plugins' commands under way finish, the plugins are told of the exit and the process exits
+  // with status 0. The call returns only when the application cannot be built (a plugin, the web
+  // context or a window cannot start) or its event loop fails.
   Error run(AppContext context, RunEventHandler on_event = {}) &&;
 
  private:

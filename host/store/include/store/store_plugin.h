@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,13 +25,16 @@ struct Settings {
 // it has changed since it was read or last saved. Every change is announced as the event
 // "store://change" with {path, key, value}. A file whose bytes are no store is refused, except
 // by "clear" and "reset", which start the store afresh; its bytes are then kept beside it,
-// under its name + ".corrupt", when the store is first written.
+// under its name + ".corrupt", when the store is first written. Each store's commands wait in
+// a queue of their own, so they run one at a time in the order they came while other stores'
+// run beside them. The data directory is made at the start.
 class StorePlugin final : public bridge::Plugin {
  public:
   explicit StorePlugin(Settings settings = {});
 
   std::string_view name() const override { return "store"; }
-  void init(bridge::PluginHost& host) override;
+  std::optional<base::Error> init(bridge::PluginHost& host) override;
+  std::string queue_key(const bridge::CommandCall& call) const override;
   void handle(bridge::CommandCall call) override;
   void exit() override;
 
@@ -60,7 +65,8 @@ class StorePlugin final : public bridge::Plugin {
 
   Settings settings_;
   bridge::PluginHost* host_ = nullptr;
-  std::set<std::string, std::less<>> preloaded_;      // normalised paths
+  std::set<std::string, std::less<>> preloaded_;  // normalised paths; fixed once started
+  std::mutex stores_mutex_;                       // guards the map; each store belongs to its queue
   std::map<std::string, Store, std::less<>> stores_;  // by normalised path
 };
 
