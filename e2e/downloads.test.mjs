@@ -1,9 +1,9 @@
 import assert from 'node:assert/strict';
-import { mkdir, readdir, rm, writeFile } from 'node:fs/promises';
+import { mkdir, readdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
-import { launch, makeHome, ORIGIN } from './lib/app.mjs';
+import { launch, makeHome, ORIGIN, removeHome } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
 import { startElsewhere } from './lib/elsewhere.mjs';
 import { pause } from './lib/wait.mjs';
@@ -33,7 +33,7 @@ describe('downloads', () => {
   after(async () => {
     await app?.close();
     await site?.close();
-    if (home) await rm(home.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    if (home) await removeHome(home);
   });
 
   // A link with the download attribute, clicked by a script of the page.

@@ -1,8 +1,7 @@
 import assert from 'node:assert/strict';
-import { rm } from 'node:fs/promises';
 import { after, before, describe, it } from 'node:test';
 
-import { launch, makeHome, setWhoami, whoamiRuns } from './lib/app.mjs';
+import { launch, makeHome, setWhoami, whoamiRuns, removeHome } from './lib/app.mjs';
 import { call, settled } from './lib/calls.mjs';
 import { mountGreeting } from './lib/page-module.mjs';
 
@@ -60,7 +59,7 @@ describe('the greeting without any whoami on the search path', () => {
   });
   after(async () => {
     await app?.close();
-    if (home) await rm(home.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    if (home) await removeHome(home);
   });
 
   it('logs the refusal once, keeps the empty name, and the host answers once whoami is there', async () => {

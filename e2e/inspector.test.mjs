@@ -1,12 +1,12 @@
 import assert from 'node:assert/strict';
 import { execFile, spawn } from 'node:child_process';
-import { readFile, rm } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { promisify } from 'node:util';
 
-import { homeEnv, makeHome, whoamiRuns } from './lib/app.mjs';
+import { homeEnv, makeHome, whoamiRuns, removeHome } from './lib/app.mjs';
 import { siteDir } from './lib/site.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
 import { pause, until } from './lib/wait.mjs';
@@ -53,7 +53,7 @@ async function start(xvfb, bin, env = {}) {
     alive: () => child.exitCode === null,
     async stop() {
       child.kill('SIGKILL');
-      await rm(home.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+      await removeHome(home);
     },
   };
 }

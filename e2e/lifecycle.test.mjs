@@ -1,11 +1,11 @@
 import assert from 'node:assert/strict';
 import { spawn, execFile } from 'node:child_process';
-import { readFile, rm, writeFile } from 'node:fs/promises';
+import { readFile, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { describe, it } from 'node:test';
 import { promisify } from 'node:util';
 
-import { binary, homeEnv, launch, makeHome } from './lib/app.mjs';
+import { binary, homeEnv, launch, makeHome, removeHome } from './lib/app.mjs';
 import { call } from './lib/calls.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
 
@@ -50,7 +50,7 @@ async function startAndPress(keys, args = []) {
     return { ...result, windowsLeft: left, processesLeft: await groupAfterExit(child.pid) };
   } finally {
     await xvfb.stop();
-    await rm(home.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    await removeHome(home);
   }
 }
 
@@ -81,7 +81,7 @@ describe('start and end of the process', () => {
         assert.deepEqual(await groupAfterExit(child.pid), [], 'no process of the app is left');
       } finally {
         await xvfb.stop();
-        await rm(home.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+        await removeHome(home);
       }
     });
   }

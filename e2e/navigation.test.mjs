@@ -1,8 +1,7 @@
 import assert from 'node:assert/strict';
-import { rm } from 'node:fs/promises';
 import { after, afterEach, before, describe, it } from 'node:test';
 
-import { launch, makeHome, ORIGIN } from './lib/app.mjs';
+import { launch, makeHome, ORIGIN, removeHome } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
 import { standInBrowser, startElsewhere } from './lib/elsewhere.mjs';
 import { pointerTo, pointerToElement } from './lib/look.mjs';
@@ -25,7 +24,7 @@ describe('the window keeps to the app page', () => {
   after(async () => {
     await app?.close();
     await site?.close();
-    if (home) await rm(home.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    if (home) await removeHome(home);
   });
 
   // A test that let the window go elsewhere leaves the next one the app page again.

@@ -1,9 +1,9 @@
 import assert from 'node:assert/strict';
-import { chmod, lstat, mkdir, readdir, readFile, readlink, rm, symlink, utimes, writeFile } from 'node:fs/promises';
+import { chmod, lstat, mkdir, readdir, readFile, readlink, symlink, utimes, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { describe, it } from 'node:test';
 
-import { launch, makeHome } from './lib/app.mjs';
+import { launch, makeHome, removeHome } from './lib/app.mjs';
 import { call } from './lib/calls.mjs';
 
 // The application's data directory inside a test home, where the store plugin keeps its files.
@@ -89,7 +89,7 @@ describe('the store plugin in the real window', () => {
       assert.equal(await readFile(city, 'utf8'), planted);
       assert.deepEqual((await readdir(data)).sort(), ['link.json', 'linkdir', 'webview']);
     } finally {
-      await rm(dirs.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+      await removeHome(dirs);
     }
   });
 
@@ -126,7 +126,7 @@ describe('the store plugin in the real window', () => {
       assert.equal(await readFile(path.join(data, 'broken.json.corrupt'), 'utf8'), broken);
       assert.equal(await readFile(path.join(data, 'reset.json.corrupt'), 'utf8'), '[1, 2]');
     } finally {
-      await rm(dirs.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+      await removeHome(dirs);
     }
   });
 
@@ -156,7 +156,7 @@ describe('the store plugin in the real window', () => {
       assert.equal(files['saved.json'], afterSave, 'saved and not changed since: not written again');
       assert.deepEqual(JSON.parse(await readFile(path.join(data, 'changed.json'), 'utf8')), { city: 'Rome' });
     } finally {
-      await rm(dirs.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+      await removeHome(dirs);
     }
   });
 });

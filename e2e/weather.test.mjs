@@ -1,9 +1,8 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { rm } from 'node:fs/promises';
 import { after, before, describe, it } from 'node:test';
 
-import { homeEnv, launch, makeHome, whoamiRuns } from './lib/app.mjs';
+import { homeEnv, launch, makeHome, whoamiRuns, removeHome } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
 import { startWeatherServer } from './lib/weather-server.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
@@ -246,7 +245,7 @@ describe('the city typed just before the app ends', { skip: !plain && 'VINTREL_P
       assert.deepEqual(server.requests.slice(before).map((r) => r.params),
         [paramsFor('Paris'), paramsFor('Rome')]);
     } finally {
-      await rm(home.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+      await removeHome(home);
     }
   });
 
@@ -265,7 +264,7 @@ describe('the city typed just before the app ends', { skip: !plain && 'VINTREL_P
         assert.deepEqual(server.requests.slice(before).map((r) => r.params), [paramsFor(city)]);
       } finally {
         // The web view's helper processes may still be writing their caches for a moment.
-        await rm(home.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+        await removeHome(home);
       }
     });
   }

@@ -38,6 +38,11 @@ export async function makeHome({ whoami = 'ana\n' } = {}) {
 // `{ stdout, stderr, status }`, also write to standard error and exit with that status; or,
 // given null, not be there at all. It takes effect from its next run, and each run appends a
 // line to `dirs.whoamiRuns`. It needs no search path of its own.
+// Removes a test home; the web view's processes may still be letting go of files in it.
+export function removeHome(dirs) {
+  return rm(dirs.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+}
+
 export async function setWhoami(dirs, whoami) {
   const script = path.join(dirs.bin, 'whoami');
   if (whoami === null) {
@@ -162,7 +167,7 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = f
       driver.kill('SIGKILL');
       app?.kill();
       await server.stop();
-      if (!keepHome && !home) await rm(dirs.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+      if (!keepHome && !home) await removeHome(dirs);
     },
   };
 }
