@@ -149,6 +149,13 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   refuse_gtk_inspector(GTK_WINDOW(window));
   if (services.developer_tools) allow_inspector(GTK_WINDOW(window), view);
 
+  // Loading starts the web process, which then starts up while the window is realized and
+  // shown, as it would not if the load waited for them.
+  const std::string address = services.start_address.empty()
+                                  ? page_address(services.page_base, config.url)
+                                  : services.start_address;
+  webkit_web_view_load_uri(view, address.c_str());
+
   // The configured size is the page's: the menu bar comes on top of it, and so does the title
   // bar where GTK draws one itself (on Wayland). GTK makes that title bar when it realizes the
   // window, as a child of the window beside its content.
@@ -162,10 +169,6 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
                               static_cast<int>(config.height) + chrome_height);
   limit_size(GTK_WINDOW(window), config, chrome_height);
 
-  const std::string address = services.start_address.empty()
-                                  ? page_address(services.page_base, config.url)
-                                  : services.start_address;
-  webkit_web_view_load_uri(view, address.c_str());
   if (config.visible) {
     gtk_window_present(GTK_WINDOW(window));
     gtk_widget_grab_focus(view_widget);
