@@ -139,6 +139,29 @@ const phaseNames = {
   }
 }
 
+// The same moments in both programs (bench/phases stamps them alike), in the order the bare
+// viewer reaches them: where vintrel's start-up differs from the bare viewer's.
+const stampNames = {
+  loaded: 'libraries loaded',
+  'gtk-started': 'GTK started the application',
+  activated: 'application activated',
+  'load-asked': 'first page asked for',
+  'web-process': 'web process started',
+  'view-mapped': 'web view on screen',
+  'load-committed': "page's first answer arrived",
+  'load-finished': 'load event',
+};
+{
+  const order = Object.keys(stampNames)
+    .filter((name) => moment('bare-phases', name))
+    .sort((a, b) => moment('bare-phases', a).median - moment('bare-phases', b).median);
+  for (const name of order) {
+    row({ figure: `Start-up moment, both programs stamped alike: ${stampNames[name]}`,
+          subject: 'vintrel, stamped', value: moment('vintrel-phases', name), unit: ms,
+          base: moment('bare-phases', name), baseName: 'bare viewer, stamped' });
+  }
+}
+
 const bareCpu = field('bare', 'cpu_ms');
 for (const [key, name] of Object.entries(subjects)) {
   row({ figure: 'CPU time to page load (user + sys, whole tree)', subject: name,

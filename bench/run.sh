@@ -90,6 +90,7 @@ fi
 # whole tree. Headless Chromium, which would quit after --dump-dom, shows the page instead and is
 # read as long after its start as the others' loads come after theirs.
 SETTLE_MS=3000
+STAMPS=$BIN/vintrel-phase-stamps.so
 CHROMIUM=(chromium --headless "${CHROMIUM_SANDBOX[@]}" --disable-gpu --no-first-run
   --disable-background-networking --disable-component-update --disable-sync)
 measure() {
@@ -105,6 +106,9 @@ measure() {
     bare-frame) cmd=(--moments load-finished,initialized,next-frame --until probe -- "$BIN/vintrel-bare-viewer" "$URL") ;;
     bare) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL") ;;
     bare-dv) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL" --document-viewer) ;;
+    # Both programs with the same stamps (bench/phases), for the phase-by-phase comparison.
+    vintrel-phases) cmd=(--until probe -- /usr/bin/env "LD_PRELOAD=$STAMPS" "$ROOT/$BUILD/vintrel") ;;
+    bare-phases) cmd=(--until probe -- /usr/bin/env "LD_PRELOAD=$STAMPS" "$BIN/vintrel-bare-viewer" "$URL") ;;
     chromium)
       if [[ $kind == memory ]]; then
         cmd=(--settle-ms "$((SETTLE_MS + 700))" --until none -- "${CHROMIUM[@]}"
@@ -138,7 +142,7 @@ rounds() {
 
 LOAD=$(cut -d' ' -f1-3 /proc/loadavg)
 echo "Start-up: $RUNS runs of each subject" >&2
-rounds startup "$RUNS" vintrel vintrel-city bare bare-frame bare-dv chromium
+rounds startup "$RUNS" vintrel vintrel-city bare bare-frame bare-dv chromium vintrel-phases bare-phases
 echo "Memory after the load: $MEMORY_RUNS runs of each subject" >&2
 rounds memory "$MEMORY_RUNS" vintrel bare bare-dv chromium
 

@@ -16,10 +16,13 @@ namespace bench {
 namespace {
 
 // The parent of a process from /proc/PID/stat; the name field may hold spaces and parentheses,
-// so the fields are counted from its last ")".
+// so the fields are counted from its last ")". A process that ends between the open and the
+// read fails the read (ESRCH): getline reports that as a failed stream, where reading through
+// the stream buffer directly would throw and end the whole run.
 bool read_parent(pid_t pid, pid_t& parent) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  if (!std::getline(in, text, '\0')) return false;
   const auto close = text.rfind(')');
   if (close == std::string::npos) return false;
   std::istringstream fields(text.substr(close + 1));

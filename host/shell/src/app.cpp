@@ -110,7 +110,8 @@ struct Runtime {
   Owned<WebKitWebContext> web_context;
   Owned<WebKitNetworkSession> session;
   Owned<GMenu> menu;
-  WebKitWebView* main_view = nullptr;  // owned by its window
+  std::vector<Owned<WebKitWebView>> views;  // loading, until their windows take them
+  WebKitWebView* main_view = nullptr;       // owned by its window
   bool activated = false;
   std::optional<Error> failure;  // why the application could not start
 };
@@ -145,8 +146,23 @@ void on_startup(GApplication* app, Runtime* rt) {
   rt->report(RunEvent::Started);
 }
 
-// Makes everything the window needs, and the window; the error says what could not be made.
-std::optional<Error> start(GtkApplication* app, Runtime& rt) {
+WindowServices window_services(Runtime& rt) {
+  return {.context = rt.web_context.get(),
+          .session = rt.session.get(),
+          .menu = rt.menu ? G_MENU_MODEL(rt.menu.get()) : nullptr,
+          .bridge = &rt.bridge,
+          .automation = kAutomation,
+          .developer_tools = kDeveloperTools,
+          .freeze_prototype = rt.context.config.security.freeze_prototype,
+          .page_base = rt.base,
+          .start_address = start_address(rt.context.config),
+          .page_scripts = rt.page_scripts};
+}
+
+// Makes everything the windows need and starts loading their pages, before GTK starts the
+// application: the web process then starts up while GTK does. The error says what could not be
+// made.
+std::optional<Error> prepare(Runtime& rt) {
   const std::string& id = rt.context.config.bundle.identifier;
   rt.data_dir = std::filesystem::path(g_get_user_data_dir()) / id;
   // Before any window: a plugin that cannot start leaves nothing on the screen.
@@ -166,29 +182,15 @@ std::optional<Error> start(GtkApplication* app, Runtime& rt) {
     base::connect(rt.web_context.get(), "automation-started", on_automation_started, &rt);
   }
 
-  const WindowServices services{.context = rt.web_context.get(),
-                                .session = rt.session.get(),
-                                .menu = G_MENU_MODEL(rt.menu.get()),
-                                .bridge = &rt.bridge,
-                                .automation = kAutomation,
-                                .developer_tools = kDeveloperTools,
-                                .freeze_prototype = rt.context.config.security.freeze_prototype,
-                                .page_base = rt.base,
-                                .start_address = start_address(rt.context.config),
-                                .page_scripts = rt.page_scripts};
+  const WindowServices services = window_services(rt);
   for (const WindowConfig& window : rt.context.config.windows) {
-    WebKitWebView* view = open_window(app, window, services);
-    if (view == nullptr) return Error{"cannot make the window " + window.label};
-    if (rt.main_view == nullptr) rt.main_view = view;
-  }
-  if (rt.main_view != nullptr) {
-    base::connect(rt.main_view, "load-changed", on_first_load, &rt);
-    // Presenting the window may have mapped it already.
-    if (gtk_widget_get_mapped(GTK_WIDGET(rt.main_view))) {
-      rt.report(RunEvent::WindowShown);
-    } else {
-      base::connect(GTK_WIDGET(rt.main_view), "map", on_first_map, &rt);
+    auto view = load_view(window, services);
+    if (!view) return Error{"cannot make the window " + window.label};
+    if (rt.main_view == nullptr) {
+      rt.main_view = view.get();
+      base::connect(rt.main_view, "load-changed", on_first_load, &rt);
     }
+    rt.views.push_back(std::move(view));
   }
   rt.bridge.on_load_notice([&rt, first = true](const std::string&) mutable {
     if (!std::exchange(first, false)) return;
@@ -197,11 +199,29 @@ std::optional<Error> start(GtkApplication* app, Runtime& rt) {
   return std::nullopt;
 }
 
+// Puts each view into its window and shows it.
+void start(GtkApplication* app, Runtime& rt) {
+  const WindowServices services = window_services(rt);
+  const auto& windows = rt.context.config.windows;
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    open_window(app, windows[i], services, rt.views[i].get());
+  }
+  rt.views.clear();  // the windows hold them now
+  if (rt.main_view != nullptr) {
+    // Presenting the window may have mapped it already.
+    if (gtk_widget_get_mapped(GTK_WIDGET(rt.main_view))) {
+      rt.report(RunEvent::WindowShown);
+    } else {
+      base::connect(GTK_WIDGET(rt.main_view), "map", on_first_map, &rt);
+    }
+  }
+}
+
 void on_activate(GApplication* app, Runtime* rt) {
   if (std::exchange(rt->activated, true)) return;  // one window for the life of the process
   // GLib calls this: a failure goes back to run() rather than through C.
   try {
-    rt->failure = start(GTK_APPLICATION(app), *rt);
+    start(GTK_APPLICATION(app), *rt);
   } catch (const std::exception& e) {
     rt->failure = Error{e.what()};
   }
@@ -229,6 +249,11 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
       std::make_unique<Runtime>(std::move(context), dev.get(), std::move(state_->handler),
                                 std::move(on_event), std::move(state_->page_scripts));
   for (auto& plugin : state_->plugins) runtime->bridge.add_plugin(std::move(plugin));
+  try {
+    if (auto failure = prepare(*runtime)) return *failure;
+  } catch (const std::exception& e) {
+    return Error{e.what()};
+  }
 
   // Each start is an independent process: no single-instance handling.
   auto app = adopt(gtk_application_new(runtime->context.config.bundle.identifier.c_str(),

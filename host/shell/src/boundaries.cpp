@@ -85,8 +85,7 @@ gboolean on_drop(GtkDropTarget*, const GValue* value, double, double, bridge::Br
 
 }  // namespace
 
-void guard_web_view(GtkWidget* drop_area, WebKitWebView* view, bridge::Bridge* bridge,
-                    std::string_view page_base, bool developer_tools, bool take_drops) {
+void guard_web_view(WebKitWebView* view, std::string_view page_base, bool developer_tools) {
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, developer_tools);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
@@ -94,8 +93,9 @@ void guard_web_view(GtkWidget* drop_area, WebKitWebView* view, bridge::Bridge* b
   if (page_base != kPageOrigin) origins.emplace_back(page_base);
   guard_navigation(view, rules::NavigationPolicy(std::move(origins)));
   base::connect(view, "context-menu", on_context_menu, GINT_TO_POINTER(developer_tools));
-  if (!take_drops) return;
+}
 
+void take_file_drops(GtkWidget* drop_area, bridge::Bridge* bridge) {
   // Files dragged onto the window go to the shell before the web view sees them.
   GtkDropTarget* target = gtk_drop_target_new(GDK_TYPE_FILE_LIST, GDK_ACTION_COPY);
   gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(target), GTK_PHASE_CAPTURE);

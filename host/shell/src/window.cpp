@@ -102,31 +102,42 @@ void apply_window_settings(GtkWindow* window, const WindowConfig& config) {
 
 }  // namespace
 
-WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
-                           const WindowServices& services) {
+Owned<WebKitWebView> load_view(const WindowConfig& config, const WindowServices& services) {
   auto state = std::make_unique<ViewState>();
   state->label = config.label;
   state->bridge = services.bridge;
 
+  // Before the page is: it follows the theme's light or dark preference from its first paint.
+  apply_theme(config.theme);
   auto manager = content_manager(state.get(), services.page_scripts, services.freeze_prototype);
-  GtkWidget* view_widget = GTK_WIDGET(
+  // The window takes its own reference when the view is put into it.
+  auto view = adopt(WEBKIT_WEB_VIEW(g_object_ref_sink(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", services.context, "network-session",
                    services.session, "user-content-manager", manager.get(),
-                   "is-controlled-by-automation", services.automation, nullptr));
-  auto* view = WEBKIT_WEB_VIEW(view_widget);
-  auto view_ref = std::make_shared<WeakRef<WebKitWebView>>(view);
-  state->view = view_ref;
-  trim_heap_after_loads(view);
+                   "is-controlled-by-automation", services.automation, nullptr))));
+  state->view = std::make_shared<WeakRef<WebKitWebView>>(view.get());
+  trim_heap_after_loads(view.get());
   if (config.user_agent) {
-    webkit_settings_set_user_agent(webkit_web_view_get_settings(view), config.user_agent->c_str());
+    webkit_settings_set_user_agent(webkit_web_view_get_settings(view.get()),
+                                   config.user_agent->c_str());
   }
   g_object_set_data_full(
       G_OBJECT(manager.get()), "vintrel-view-state", state.release(),
       [](gpointer p) { std::unique_ptr<ViewState>(static_cast<ViewState*>(p)); });
+  guard_web_view(view.get(), services.page_base, services.developer_tools);
 
-  apply_theme(config.theme);
+  const std::string address = services.start_address.empty()
+                                  ? page_address(services.page_base, config.url)
+                                  : services.start_address;
+  webkit_web_view_load_uri(view.get(), address.c_str());
+  return view;
+}
+
+void open_window(GtkApplication* app, const WindowConfig& config, const WindowServices& services,
+                 WebKitWebView* view) {
+  GtkWidget* view_widget = GTK_WIDGET(view);
   GtkWidget* window = gtk_application_window_new(app);
-  close_after_page(GTK_WINDOW(window), view_ref);
+  close_after_page(GTK_WINDOW(window), std::make_shared<WeakRef<WebKitWebView>>(view));
   gtk_application_window_set_show_menubar(GTK_APPLICATION_WINDOW(window), FALSE);
   apply_window_settings(GTK_WINDOW(window), config);
   install_window_actions(GTK_APPLICATION_WINDOW(window), view);
@@ -144,8 +155,7 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   }
   gtk_box_append(GTK_BOX(box), view_widget);
   gtk_window_set_child(GTK_WINDOW(window), box);
-  guard_web_view(box, view, services.bridge, services.page_base, services.developer_tools,
-                 config.file_drop_enabled);
+  if (config.file_drop_enabled) take_file_drops(box, services.bridge);
   refuse_gtk_inspector(GTK_WINDOW(window));
   if (services.developer_tools) allow_inspector(GTK_WINDOW(window), view);
 
@@ -162,15 +172,10 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
                               static_cast<int>(config.height) + chrome_height);
   limit_size(GTK_WINDOW(window), config, chrome_height);
 
-  const std::string address = services.start_address.empty()
-                                  ? page_address(services.page_base, config.url)
-                                  : services.start_address;
-  webkit_web_view_load_uri(view, address.c_str());
   if (config.visible) {
     gtk_window_present(GTK_WINDOW(window));
     gtk_widget_grab_focus(view_widget);
   }
-  return view;
 }
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 #include <webkit/webkit.h>
 
 #include "bridge/bridge.h"
+#include "release.h"
 #include "shell/config.h"
 
 namespace shell {
@@ -15,7 +16,7 @@ namespace shell {
 struct WindowServices {
   WebKitWebContext* context;
   WebKitNetworkSession* session;
-  GMenuModel* menu;
+  GMenuModel* menu;  // none until GTK has started the application
   bridge::Bridge* bridge;
   bool automation;                        // the web view is driven by WebKitWebDriver
   bool developer_tools;                   // a development build: the web view has its inspector
@@ -25,8 +26,14 @@ struct WindowServices {
   std::vector<std::string> page_scripts;  // after the bridge's, in the page's world
 };
 
-// Creates, shows and loads one window of the configuration. The application owns it.
-WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
-                           const WindowServices& services);
+// The web view of one window of the configuration, already loading its page. It is made before
+// its window, so that the web process starts up while GTK starts the application and makes the
+// window.
+Owned<WebKitWebView> load_view(const WindowConfig& config, const WindowServices& services);
+
+// Makes and shows one window of the configuration around a view from load_view. The
+// application owns the window, and the window the view.
+void open_window(GtkApplication* app, const WindowConfig& config, const WindowServices& services,
+                 WebKitWebView* view);
 
 }  // namespace shell
