@@ -263,12 +263,17 @@ const series = (soak, phase, name) =>
   soakRow(`Host anonymous PSS over reloads (after 20 → after ${v.reloads})`, 'host_anon_kib', warm, reloaded, warmGoal);
   soakRow(`Host PSS over all ${v.reloads} reloads (first load → after ${v.reloads})`, 'host_kib', first, reloaded);
   soakRow(`Tree PSS over reloads (after 20 → after ${v.reloads})`, 'tree_kib', warm, reloaded);
+  soakRow(`Web process anonymous PSS over reloads (after 20 → after ${v.reloads})`, 'web_anon_kib', warm, reloaded);
   soakRow(`Host PSS over ${v.calls.toLocaleString('en-US')} calls (after the reloads → after the calls)`, 'host_kib', reloaded, called);
   soakRow(`Host anonymous PSS over ${v.calls.toLocaleString('en-US')} calls`, 'host_anon_kib', reloaded, called);
   soakRow(`Tree PSS over ${v.calls.toLocaleString('en-US')} calls`, 'tree_kib', reloaded, called);
   for (const [key, soak] of Object.entries(soaks)) {
     rows.push([`Host anonymous PSS along the way, MiB (reloads; calls)`, key === 'floor' ? 'floor' : 'vintrel (WebDriver build)',
                `${series(soak, 'reloads', 'host_anon_kib')}; ${series(soak, 'calls', 'host_anon_kib')}`, '–', '–', '–', '']);
+  }
+  for (const [key, soak] of Object.entries(soaks)) {
+    rows.push([`Web process anonymous PSS along the way, MiB (reloads; calls)`, key === 'floor' ? 'floor' : 'vintrel (WebDriver build)',
+               `${series(soak, 'reloads', 'web_anon_kib')}; ${series(soak, 'calls', 'web_anon_kib')}`, '–', '–', '–', '']);
   }
 }
 

@@ -1,26 +1,12 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { readdir, readFile, readlink, rm, stat } from 'node:fs/promises';
+import { rm, stat } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
 import { binary, homeEnv, launch, makeHome } from './lib/app.mjs';
 import { onWayland, startDisplay } from './lib/display.mjs';
-
-// The app's process: the child of the driver that runs the executable.
-async function appProcess(driverPid) {
-  for (const pid of (await readdir('/proc')).filter((e) => /^\d+$/.test(e))) {
-    const info = await readFile(`/proc/${pid}/stat`, 'utf8').catch(() => '');
-    const ppid = Number(info.slice(info.lastIndexOf(')') + 2).split(' ')[1]);
-    if (ppid === driverPid && (await readlink(`/proc/${pid}/exe`).catch(() => '')) === binary()) return pid;
-  }
-  throw new Error(`no app process under the driver ${driverPid}`);
-}
-
-async function environment(pid) {
-  const text = await readFile(`/proc/${pid}/environ`, 'utf8');
-  return Object.fromEntries(text.split('\0').filter(Boolean).map((kv) => [kv.slice(0, kv.indexOf('=')), kv.slice(kv.indexOf('=') + 1)]));
-}
+import { appProcess, environment } from './lib/proc.mjs';
 
 describe("the display server the app's window is on", () => {
   let app;

@@ -1,6 +1,7 @@
-// Memory over a day of use, compressed: the PSS of vintrel's host process and of its whole
-// process tree (web, network and helper processes) after the first load, during 200 page
-// reloads and during 100 000 calls. A leak shows as growth that does not level off.
+// Memory over a day of use, compressed: the PSS of vintrel's host process, of its whole process
+// tree (web, network and helper processes) and of the web process alone, after the first load,
+// during 200 page reloads and during 100 000 calls. A leak shows as growth that does not level
+// off.
 //
 //   VINTREL_BIN=build/bench-webdriver/vintrel node bench/memory/soak.mjs [RELOADS [CALLS]]
 //
@@ -83,11 +84,17 @@ function findHost() {
   return host;
 }
 
+// The web processes' own figures beside the tree's: the tree's PSS also moves with how many
+// other processes on the machine share its libraries, the web process's anonymous part does not.
 function reading(host) {
-  const tree = [host, ...descendants(processes(), host)];
+  const all = processes();
+  const tree = [host, ...descendants(all, host)];
   const h = pss(host);
+  const web = tree.filter((pid) => all.get(pid)?.comm === 'WebKitWebProces').map(pss);
   return { host_kib: h.pss, host_anon_kib: h.anon, host_shmem_kib: h.shmem,
-           tree_kib: tree.reduce((sum, pid) => sum + pss(pid).pss, 0) };
+           tree_kib: tree.reduce((sum, pid) => sum + pss(pid).pss, 0),
+           web_kib: web.reduce((sum, w) => sum + w.pss, 0),
+           web_anon_kib: web.reduce((sum, w) => sum + w.anon, 0) };
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -150,7 +157,9 @@ try {
   await app.session.cmd('POST', '/timeouts', { script: 600000, pageLoad: 60000 });
   const host = findHost();
   const samples = [await sample(host, 'load', 0)];
+  // Every hundred reloads beyond the first 150, so that a longer run shows where growth stops.
   const reloadMarks = new Set([20, 50, 100, 150, reloads]);
+  for (let mark = 200; mark < reloads; mark += 100) reloadMarks.add(mark);
   for (let i = 1; i <= reloads; i++) {
     await app.session.refresh();
     await app.session.waitFor("document.readyState === 'complete'");

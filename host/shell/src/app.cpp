@@ -18,6 +18,7 @@
 #include "quit_on_signals.h"
 #include "release.h"
 #include "shell/unsupported_settings.h"
+#include "web_process_memory.h"
 #include "window.h"
 
 namespace shell {
@@ -172,7 +173,7 @@ std::optional<Error> prepare(Runtime& rt) {
   const auto web_cache =
       std::filesystem::path(g_get_user_cache_dir()) / id / bridge::kWebViewDataFolder;
   rt.session = adopt(webkit_network_session_new(web_data.c_str(), web_cache.c_str()));
-  rt.web_context = adopt(webkit_web_context_new());
+  rt.web_context = make_web_context();
   if (!rt.session || !rt.web_context) return Error{"cannot make the web context"};
   register_page_origin(rt.web_context.get(), rt.context.assets,
                        document_policy(rt.context.config.security),
@@ -241,6 +242,7 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
       adopt(g_uri_parse(context.config.build.dev_url.c_str(), G_URI_FLAGS_NONE, &raw_error));
   const auto error = adopt(raw_error);
   if (!dev) return Error{std::string("the development address does not parse: ") + error->message};
+  paint_on_main_thread();
   // GTK itself would abort without a display; the application reports it instead.
   if (!gtk_init_check()) {
     return Error{"failed to initialize GTK: cannot open a display"};

@@ -38,6 +38,12 @@ struct Release<WebKitUserScript> {
   void operator()(WebKitUserScript* p) const noexcept { webkit_user_script_unref(p); }
 };
 template <>
+struct Release<WebKitMemoryPressureSettings> {
+  void operator()(WebKitMemoryPressureSettings* p) const noexcept {
+    webkit_memory_pressure_settings_free(p);
+  }
+};
+template <>
 struct Release<WebKitApplicationInfo> {
   void operator()(WebKitApplicationInfo* p) const noexcept { webkit_application_info_unref(p); }
 };
