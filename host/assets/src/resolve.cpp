@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "ascii.h"
 #include "assets/decode.h"
+#include "assets/words.h"
 #include "base/log_text.h"
 #include "base/utf8.h"
 
@@ -49,7 +49,9 @@ std::size_t first_code_point(std::string_view s) noexcept {
 
 // Whether a URL path holds none of "?", "#", "%" and no byte above ASCII. This runs for every
 // request, so it tests eight bytes at a time: a byte equal to c shows as the high bit of
-// has_zero(word ^ c * ones), a byte above ASCII as its own high bit.
+// has_zero(word ^ c * ones), a byte above ASCII as its own high bit. The last word overlaps the
+// one before it (bytes tested twice do no harm); a path shorter than a word is padded with
+// zeros, which match none of them.
 bool needs_no_work(std::string_view path) noexcept {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
   constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
@@ -58,16 +60,12 @@ bool needs_no_work(std::string_view path) noexcept {
     return (w & kHighBits) | has_zero(w ^ ('?' * kOnes)) | has_zero(w ^ ('#' * kOnes)) |
            has_zero(w ^ ('%' * kOnes));
   };
-  std::size_t i = 0;
-  for (std::uint64_t word = 0; i + sizeof word <= path.size(); i += sizeof word) {
-    std::memcpy(&word, path.data() + i, sizeof word);
-    if (special(word)) return false;
-  }
-  for (; i < path.size(); ++i) {
-    const char c = path[i];
-    if (c == '?' || c == '#' || c == '%' || static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
+  const char* const p = path.data();
+  const std::size_t n = path.size();
+  if (n < 8) return special(words::load_partial(p, n, 0)) == 0;
+  std::uint64_t found = special(words::load64(p + n - 8));
+  for (std::size_t i = 0; i + 8 < n; i += 8) found |= special(words::load64(p + i));
+  return found == 0;
 }
 
 // A key from a name: absolute names stay as they are, others get a leading "/".
@@ -97,7 +95,9 @@ std::string request_name(std::string_view url, std::string_view origin) {
 }
 
 std::string_view plain_key(std::string_view url, std::string_view origin) noexcept {
-  if (!url.starts_with(origin)) return {};
+  if (url.size() < origin.size() || !words::equal(url.data(), origin.data(), origin.size())) {
+    return {};
+  }
   const std::string_view path = url.substr(origin.size());
   if (path.size() < 2 || path[0] != '/' || path[1] == '/' || path.back() == '/') return {};
   return needs_no_work(path) ? path : std::string_view{};
