@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "ascii.h"
 #include "assets/decode.h"
@@ -48,11 +49,12 @@ std::size_t first_code_point(std::string_view s) noexcept {
 }
 
 // Whether a URL path holds none of "?", "#", "%" and no byte above ASCII. This runs for every
-// request, so it tests eight bytes at a time: a byte equal to c shows as the high bit of
-// has_zero(word ^ c * ones), a byte above ASCII as its own high bit. The last word overlaps the
-// one before it (bytes tested twice do no harm); a path shorter than a word is padded with
-// zeros, which match none of them.
-bool needs_no_work(std::string_view path) noexcept {
+// request, so it tests sixteen bytes at a time (a vector the compiler maps to SSE2 and the
+// like), the last sixteen overlapping the ones before (bytes tested twice do no harm). A path
+// shorter than that goes by words: a byte equal to c shows as the high bit of
+// has_zero(word ^ c * ones), a byte above ASCII as its own high bit, and the zeros that pad a
+// path shorter than a word match none of them.
+bool short_needs_no_work(const char* p, std::size_t n) noexcept {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
   constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
   const auto has_zero = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighBits; };
@@ -60,12 +62,25 @@ bool needs_no_work(std::string_view path) noexcept {
     return (w & kHighBits) | has_zero(w ^ ('?' * kOnes)) | has_zero(w ^ ('#' * kOnes)) |
            has_zero(w ^ ('%' * kOnes));
   };
+  if (n < 8) return special(words::load_partial(p, n, 0)) == 0;
+  return (special(words::load64(p)) | special(words::load64(p + n - 8))) == 0;
+}
+
+bool needs_no_work(std::string_view path) noexcept {
+  using Chunk = signed char __attribute__((vector_size(16)));
+  const auto special = [](const char* at) {
+    Chunk c;
+    std::memcpy(&c, at, sizeof c);
+    return (c == '?') | (c == '#') | (c == '%') | (c < 0);
+  };
   const char* const p = path.data();
   const std::size_t n = path.size();
-  if (n < 8) return special(words::load_partial(p, n, 0)) == 0;
-  std::uint64_t found = special(words::load64(p + n - 8));
-  for (std::size_t i = 0; i + 8 < n; i += 8) found |= special(words::load64(p + i));
-  return found == 0;
+  if (n < sizeof(Chunk)) return short_needs_no_work(p, n);
+  Chunk found = special(p + n - sizeof(Chunk));
+  for (std::size_t i = 0; i + sizeof(Chunk) < n; i += sizeof(Chunk)) found |= special(p + i);
+  std::uint64_t halves[2];
+  std::memcpy(halves, &found, sizeof found);
+  return (halves[0] | halves[1]) == 0;
 }
 
 // A key from a name: absolute names stay as they are, others get a leading "/".

@@ -240,8 +240,11 @@ TEST(PlainKey, IsTheRequestNamesKeyOrNothing) {
       {o + "/ab#", ""},
       {o + "/%41", ""},
       {o + "/abcde\xE9", ""},
+      {o + "/%41bcdefghij", ""},
       {o + "/abcdefghijklmn%", ""},
       {o + "/abcdefghijklmno?", ""},
+      {o + "/a%41bcdefghijklmnopqrstuvwxyz", ""},
+      {o + "/\xC3\xA9abcdefghijklmnopqrstuvwxyz0123456789", ""},
       {o + "x/index.html", ""},
       {"https://elsewhere.example/next.svg", ""},
   };
