@@ -16,8 +16,8 @@ TEST(CopyDistance, PlacedBlocksAreNeverJustAhead) {
   for (std::uintptr_t at = base; at < base + kPageSize; at += 16) {
     for (std::uintptr_t source = 0x1000; source < 0x1000 + kPageSize; source += 61) {
       for (const std::uintptr_t destination :
-           {source, source + 8, source + 2048, source + 2048 + 16, source + 1024 + 32,
-            source + 3072 + 1, base + 16, at + 2048}) {
+           {source, source + 8, source + 2048, source + 2048 + 16, source + 2048 + 500,
+            source + 1024 + 32, source + 3072 + 1, base + 16, at + 2048}) {
         const std::uintptr_t block = assets::place_block(at, source, destination);
         ASSERT_EQ(block % 16, 0u);
         ASSERT_GE(block, at);
@@ -35,8 +35,8 @@ TEST(CopyDistance, PlacedBlocksAreNeverJustAhead) {
 TEST(CopyDistance, JustAheadIsASmallForwardDistanceWithinAPage) {
   EXPECT_FALSE(assets::just_ahead(1000, 1000));
   EXPECT_TRUE(assets::just_ahead(1000, 1001));
-  EXPECT_TRUE(assets::just_ahead(1000, 1000 + 63));
-  EXPECT_FALSE(assets::just_ahead(1000, 1000 + 64));
+  EXPECT_TRUE(assets::just_ahead(1000, 1000 + 511));
+  EXPECT_FALSE(assets::just_ahead(1000, 1000 + 512));
   EXPECT_FALSE(assets::just_ahead(1000, 999));
   EXPECT_TRUE(assets::just_ahead(1000, 1000 + 5 * kPageSize + 16));
 }

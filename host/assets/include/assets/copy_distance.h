@@ -5,13 +5,14 @@
 
 namespace assets {
 
-// A copy whose destination lies a few bytes ahead of its source, modulo a 4 KiB page, runs up
-// to eight times slower than any other: each load seems to depend on a store just made
-// (measured with glibc's memcpy on AMD EPYC: 0.55 us -> 6.3 us for a 12 KB stored font). Where
-// the decoder's ring buffer lands is otherwise chance (stack depth, heap state, the stream's
-// place in the executable), so a few assets of a build would pay it.
+// A copy whose destination lies a little ahead of its source, modulo a 4 KiB page, runs slower
+// than any other: its loads seem to depend on stores just made. Measured with glibc's memcpy
+// on AMD EPYC for a 12 KB stored font: 16 to 48 bytes ahead, 0.55 us -> 6.3 us; up to a few
+// hundred bytes ahead, 5 to 10 % slower. Where the decoder's ring buffer lands is otherwise
+// chance (stack depth, heap state, the stream's place in the executable), so some assets of a
+// build would pay it.
 inline constexpr std::uintptr_t kPageSize = 4096;
-inline constexpr std::uintptr_t kNearAhead = 64;
+inline constexpr std::uintptr_t kNearAhead = 512;
 
 constexpr bool just_ahead(std::uintptr_t from, std::uintptr_t to) noexcept {
   return ((to - from - 1) & (kPageSize - 1)) < kNearAhead - 1;
