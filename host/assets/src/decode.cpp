@@ -17,8 +17,9 @@ namespace {
 
 // The decoder's own allocations (its ring buffer and code tables) for one decode, from a buffer
 // on the caller's stack; what does not fit comes from the heap. For the smallest assets the
-// allocator's work cost as much as the decoding itself. Blocks of a page or more (the ring
-// buffer among them) are placed away from the stream and the answer (see copy_distance.h).
+// allocator's work cost as much as the decoding itself. The ring buffer, which everything is
+// copied through, is placed away from the stream and the answer (see copy_distance.h). Only
+// it: placing the code tables too made the compressed assets 1-3 % slower.
 class Arena {
  public:
   Arena(const std::uint8_t* stream, const std::uint8_t* out) noexcept
@@ -34,7 +35,7 @@ class Arena {
       return arena.bytes_.data() + (at - base);
     }
     // A heap block keeps, in front of itself, the address that malloc gave.
-    void* raw = std::malloc(kHeader + size + (size >= kPageSize ? kPageSize : 0));
+    void* raw = std::malloc(kHeader + size + (is_ring_buffer(size) ? kPageSize : 0));
     if (raw == nullptr) return nullptr;
     const std::uintptr_t block = arena.place(reinterpret_cast<std::uintptr_t>(raw) + kHeader, size);
     std::memcpy(reinterpret_cast<void*>(block - kHeader), &raw, sizeof raw);
@@ -57,8 +58,15 @@ class Arena {
   static std::uintptr_t round_up(std::uintptr_t p) noexcept {
     return (p + 15) & ~std::uintptr_t{15};
   }
+  // libbrotli sizes its ring buffer as a power of two of at least 1 KiB plus a write-ahead
+  // slack of 42 bytes; none of its code tables has that form. Should that change, the ring
+  // buffer is merely left where it falls.
+  static bool is_ring_buffer(std::size_t size) noexcept {
+    const std::size_t whole = size & ~std::size_t{63};
+    return whole >= 1024 && (whole & (whole - 1)) == 0;
+  }
   std::uintptr_t place(std::uintptr_t at, std::size_t size) const noexcept {
-    return size >= kPageSize ? place_block(at, stream_, out_) : at;
+    return is_ring_buffer(size) ? place_block(at, stream_, out_) : at;
   }
 
   std::uintptr_t stream_;
