@@ -296,8 +296,8 @@ row({ figure: 'Lookup `table.find(key)`, every key in turn', subject: `perfect h
 row({ figure: 'Lookup `table.find(key)`, absent keys', subject: `perfect hash, ${allocsOf('lookup/table/absent')} allocations`,
       value: over('lookup/table/absent', (r) => r.cpu_ns), unit: ns, base: present, baseName: 'present keys' });
 
-// Serving and decoding are timed in alternation within each repetition; the ratio shown is the
-// median of the repetitions' own ratios.
+// Serving and decoding are timed in alternation within each repetition, whose figures are
+// medians over its pairs of timings; the ratio shown is the median of the repetitions' own ratios.
 function servingRow(name, figure) {
   const serve = over(name, (r) => r.serve_ns);
   const decode = over(name, (r) => r.decode_ns);
@@ -370,8 +370,9 @@ const out = [
   `Start-up: median of ${counts.startup} cold starts per subject (fresh data and cache directories, after one ` +
     `discarded warm-up), under Xvfb. PSS: median of ${kept(memory, 'vintrel').length} runs per subject, ` +
     `taking turns. Memory over time: one run each of vintrel and the call floor. Micro-benchmarks: median of ${counts.reps} repetitions; lookups by ` +
-    `CPU time, serving by wall time measured in alternation with the one-shot decode (its ratio is the ` +
-    `median of the repetitions' own ratios). ` +
+    `CPU time, serving by wall time measured in alternation with the one-shot decode (each repetition's ` +
+    `figures are medians over its pairs of timings, and the ratio shown is the median of the repetitions' ` +
+    `own ratios). ` +
     `Calls: ${counts.calls} calls per command in batches of ${counts.batch}, in ${callRounds.length} rounds ` +
     `taking turns with the floor; the spread is over the batches (calls in flight: over the rounds).`,
   '',

@@ -36,11 +36,21 @@ std::string url_of(const assets::Asset& asset) {
   return std::string(kOrigin) + std::string(asset.key);
 }
 
+double median(std::vector<double> values) {
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
 // Serves and decodes `set` in alternation, `rounds` times each per iteration, timing the two
 // separately: both see the same load of the machine, so their ratio is steadier than the ratio
 // of two benchmarks run at different times. Which one goes first alternates too, so neither
-// always finds the stream and the allocator warm from the other. Counters: serve_ns and
-// decode_ns per round, their ratio, and operator new calls per round of serving.
+// always finds the stream and the allocator warm from the other. Each iteration's pair of
+// timings is kept, and the figures are medians over the pairs: a pair that the scheduler or a
+// neighbour's burst interrupted (on a busy machine, a few in a hundred, each worth many rounds of
+// the smallest assets) drops out instead of landing on whichever side it hit. Counters: serve_ns
+// and decode_ns per round (medians), the median of the pairs' own ratios, and operator new calls
+// per round of serving.
 void serve_against_decode(benchmark::State& state, const Set& set, int rounds) {
   std::vector<std::string> urls;  // the request's URL is given, not built
   for (const auto* asset : set) urls.push_back(url_of(*asset));
@@ -58,42 +68,46 @@ void serve_against_decode(benchmark::State& state, const Set& set, int rounds) {
       benchmark::DoNotOptimize(plain.get());
     }
   };
-  const auto timed = [&](auto&& work, Clock::duration& total) {
+  const auto timed = [&](auto&& work) {
     const auto start = Clock::now();
     for (int i = 0; i < rounds; ++i) work();
-    total += Clock::now() - start;
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / rounds;
   };
 
-  Clock::duration serving{};
-  Clock::duration decoding{};
+  // Made before timing, so that keeping the pairs allocates nothing in the loop.
+  const auto iterations = static_cast<std::size_t>(state.max_iterations);
+  std::vector<double> serving, decoding, ratios;
+  serving.reserve(iterations);
+  decoding.reserve(iterations);
+  ratios.reserve(iterations);
   std::uint64_t serve_allocations = 0;
   bool serve_first = true;
   for (auto _ : state) {
+    double serve_ns = 0;
+    double decode_ns = 0;
     const auto serve_timed = [&] {
       const std::uint64_t before = allocations();
-      timed(serve_all, serving);
+      serve_ns = timed(serve_all);
       serve_allocations += allocations() - before;
     };
     if (serve_first) {
       serve_timed();
-      timed(decode_all, decoding);
+      decode_ns = timed(decode_all);
     } else {
-      timed(decode_all, decoding);
+      decode_ns = timed(decode_all);
       serve_timed();
     }
     serve_first = !serve_first;
+    serving.push_back(serve_ns);
+    decoding.push_back(decode_ns);
+    ratios.push_back(serve_ns / decode_ns);
   }
 
-  const auto per_round = [&](double total) {
-    return benchmark::Counter(total / rounds, benchmark::Counter::kAvgIterations);
-  };
-  const auto ns = [](Clock::duration d) {
-    return std::chrono::duration<double, std::nano>(d).count();
-  };
-  state.counters["serve_ns"] = per_round(ns(serving));
-  state.counters["decode_ns"] = per_round(ns(decoding));
-  state.counters["ratio"] = ns(serving) / ns(decoding);
-  state.counters["allocs"] = per_round(static_cast<double>(serve_allocations));
+  state.counters["serve_ns"] = median(std::move(serving));
+  state.counters["decode_ns"] = median(std::move(decoding));
+  state.counters["ratio"] = median(std::move(ratios));
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(serve_allocations) / rounds,
+                                                benchmark::Counter::kAvgIterations);
 }
 
 Set sorted_assets() {

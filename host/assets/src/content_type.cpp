@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace assets {
 namespace {
 
 using Bytes = std::span<const std::uint8_t>;
 
-bool starts_with(Bytes body, std::string_view prefix) noexcept {
+// Inline with a constant prefix, so that the comparison is one load and compare.
+[[gnu::always_inline]] inline bool starts_with(Bytes body, std::string_view prefix) noexcept {
   return body.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), body.begin(),
-                    [](char p, std::uint8_t b) { return static_cast<std::uint8_t>(p) == b; });
+         std::memcmp(body.data(), prefix.data(), prefix.size()) == 0;
 }
 
 constexpr std::uint8_t ascii_upper(std::uint8_t c) noexcept {

@@ -7,6 +7,7 @@
 
 #include "ascii.h"
 #include "assets/decode.h"
+#include "assets/words.h"
 #include "base/log_text.h"
 #include "base/utf8.h"
 
@@ -48,9 +49,12 @@ std::size_t first_code_point(std::string_view s) noexcept {
 }
 
 // Whether a URL path holds none of "?", "#", "%" and no byte above ASCII. This runs for every
-// request, so it tests eight bytes at a time: a byte equal to c shows as the high bit of
-// has_zero(word ^ c * ones), a byte above ASCII as its own high bit.
-bool needs_no_work(std::string_view path) noexcept {
+// request, so it tests sixteen bytes at a time (a vector the compiler maps to SSE2 and the
+// like), the last sixteen overlapping the ones before (bytes tested twice do no harm). A path
+// shorter than that goes by words: a byte equal to c shows as the high bit of
+// has_zero(word ^ c * ones), a byte above ASCII as its own high bit, and the zeros that pad a
+// path shorter than a word match none of them.
+bool short_needs_no_work(const char* p, std::size_t n) noexcept {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
   constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
   const auto has_zero = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighBits; };
@@ -58,16 +62,25 @@ bool needs_no_work(std::string_view path) noexcept {
     return (w & kHighBits) | has_zero(w ^ ('?' * kOnes)) | has_zero(w ^ ('#' * kOnes)) |
            has_zero(w ^ ('%' * kOnes));
   };
-  std::size_t i = 0;
-  for (std::uint64_t word = 0; i + sizeof word <= path.size(); i += sizeof word) {
-    std::memcpy(&word, path.data() + i, sizeof word);
-    if (special(word)) return false;
-  }
-  for (; i < path.size(); ++i) {
-    const char c = path[i];
-    if (c == '?' || c == '#' || c == '%' || static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
+  if (n < 8) return special(words::load_partial(p, n, 0)) == 0;
+  return (special(words::load64(p)) | special(words::load64(p + n - 8))) == 0;
+}
+
+bool needs_no_work(std::string_view path) noexcept {
+  using Chunk = signed char __attribute__((vector_size(16)));
+  const auto special = [](const char* at) {
+    Chunk c;
+    std::memcpy(&c, at, sizeof c);
+    return (c == '?') | (c == '#') | (c == '%') | (c < 0);
+  };
+  const char* const p = path.data();
+  const std::size_t n = path.size();
+  if (n < sizeof(Chunk)) return short_needs_no_work(p, n);
+  Chunk found = special(p + n - sizeof(Chunk));
+  for (std::size_t i = 0; i + sizeof(Chunk) < n; i += sizeof(Chunk)) found |= special(p + i);
+  std::uint64_t halves[2];
+  std::memcpy(halves, &found, sizeof found);
+  return (halves[0] | halves[1]) == 0;
 }
 
 // A key from a name: absolute names stay as they are, others get a leading "/".
@@ -97,7 +110,9 @@ std::string request_name(std::string_view url, std::string_view origin) {
 }
 
 std::string_view plain_key(std::string_view url, std::string_view origin) noexcept {
-  if (!url.starts_with(origin)) return {};
+  if (url.size() < origin.size() || !words::equal(url.data(), origin.data(), origin.size())) {
+    return {};
+  }
   const std::string_view path = url.substr(origin.size());
   if (path.size() < 2 || path[0] != '/' || path[1] == '/' || path.back() == '/') return {};
   return needs_no_work(path) ? path : std::string_view{};

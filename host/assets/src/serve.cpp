@@ -1,7 +1,6 @@
 #include "assets/serve.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,17 +25,15 @@ void make_valid_utf8(Buffer& body) {
 }
 
 Response answer(std::string_view name, Resolved found, std::string_view origin) {
+  // Made field by field: made in one piece, the answer would be cleared first (see DecimalSize).
   Response response;
   response.status = 200;
+  response.content_type = content_type(name, found.plain);
+  response.allow_origin = origin;
   response.body = std::move(found.plain);
   response.key = found.asset->key;
-  response.content_type = content_type(name, response.body);
   if (found.asset->key.ends_with(".html")) make_valid_utf8(response.body);
-  response.allow_origin = origin;
-  // The last byte stays NUL: 23 digits hold any size.
-  std::to_chars(response.content_length.data(),
-                response.content_length.data() + response.content_length.size() - 1,
-                response.body.size());
+  response.content_length.set(response.body.size());
   return response;
 }
 
@@ -46,7 +43,7 @@ HeaderList Response::headers() const noexcept {
   HeaderList list;
   if (status != 200) return list;
   list.push_back({"Content-Type", content_type});
-  list.push_back({"Content-Length", content_length.data()});
+  list.push_back({"Content-Length", content_length.c_str()});
   list.push_back({"Access-Control-Allow-Origin", allow_origin});
   if (!security_policy.empty()) list.push_back({"Content-Security-Policy", security_policy});
   return list;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,21 @@ std::vector<std::uint8_t> bytes(std::string_view s) {
 const std::vector<std::uint8_t> kPlain = bytes(
     "<!DOCTYPE html><html><body>" + std::string(2000, 'x') + "<p>caf\xC3\xA9</p></body></html>");
 
+// Bytes that do not compress, so that they are stored as they are: the decoder copies them
+// through its ring buffer, which for this many bytes is larger than the room on the stack.
+std::vector<std::uint8_t> incompressible(std::size_t size) {
+  std::vector<std::uint8_t> out(size);
+  std::uint64_t x = 0x9e3779b97f4a7c15;
+  for (std::uint8_t& b : out) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    b = static_cast<std::uint8_t>(x >> 56);
+  }
+  return out;
+}
+
 TEST(Decode, ReproducesTheFile) {
-  for (const std::vector<std::uint8_t>& plain :
-       {kPlain, bytes(""), bytes(std::string("\0\1", 2))}) {
+  for (const std::vector<std::uint8_t>& plain : {kPlain, bytes(""), bytes(std::string("\0\1", 2)),
+                                                 incompressible(12000), incompressible(200000)}) {
     const std::vector<std::uint8_t> stream = asset_gen::compress(plain);
     const assets::Asset asset{"/f", stream, plain.size()};
     EXPECT_EQ(assets::decode(asset), plain);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -109,6 +110,22 @@ TEST(PerfectHash, PlacesManyKeysInDistinctSlotsDeterministically) {
   const asset_gen::Placement again = asset_gen::place_keys(keys);
   EXPECT_EQ(again.hash_key, built.placement.hash_key);
   EXPECT_EQ(again.slots, built.placement.slots);
+}
+
+TEST(Modulus, IsTheRemainder) {
+  const std::uint32_t divisors[] = {
+      1, 2, 3, 6, 7, 27, 600, 641, 65535, 65536, 0x7fffffff, 0x80000000, 0xfffffffe, 0xffffffff};
+  const std::uint32_t values[] = {0,          1,          2,          5,          26,
+                                  27,         599,        600,        65535,      65536,
+                                  0x7fffffff, 0x80000000, 0xfffffffe, 0xffffffff, 0x9e3779b9};
+  for (const std::uint32_t d : divisors) {
+    const assets::Modulus modulus(d);
+    const std::uint32_t near_d[] = {d - 1, d, d + 1, 2 * d - 1, 2 * d};  // wrapping is fine
+    for (const auto& list :
+         {std::span<const std::uint32_t>(values), std::span<const std::uint32_t>(near_d)}) {
+      for (const std::uint32_t x : list) EXPECT_EQ(modulus.of(x), x % d) << x << " % " << d;
+    }
+  }
 }
 
 TEST(PerfectHash, RefusesRepeatedKeys) {

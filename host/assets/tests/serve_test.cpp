@@ -235,6 +235,16 @@ TEST(PlainKey, IsTheRequestNamesKeyOrNothing) {
       {o + "/app.css#top", ""},
       {o + "/%5Fnext", ""},
       {o + "/caf\xC3\xA9.txt", ""},
+      // The same in paths shorter than a word and in the last byte of a longer one.
+      {o + "/a?b", ""},
+      {o + "/ab#", ""},
+      {o + "/%41", ""},
+      {o + "/abcde\xE9", ""},
+      {o + "/%41bcdefghij", ""},
+      {o + "/abcdefghijklmn%", ""},
+      {o + "/abcdefghijklmno?", ""},
+      {o + "/a%41bcdefghijklmnopqrstuvwxyz", ""},
+      {o + "/\xC3\xA9abcdefghijklmnopqrstuvwxyz0123456789", ""},
       {o + "x/index.html", ""},
       {"https://elsewhere.example/next.svg", ""},
   };

@@ -5,7 +5,9 @@
 #include <span>
 #include <string_view>
 
+#include "assets/modulus.h"
 #include "assets/siphash.h"
+#include "assets/words.h"
 
 namespace assets {
 
@@ -21,7 +23,8 @@ struct KeyHash {
   std::uint32_t f2;
 };
 
-inline KeyHash key_hash(std::string_view key, std::uint64_t hash_key) noexcept {
+[[gnu::always_inline]] inline KeyHash key_hash(std::string_view key,
+                                               std::uint64_t hash_key) noexcept {
   const Hash128 h = siphash13_128(0, hash_key, key);
   return {static_cast<std::uint32_t>(h.h1 >> 32), static_cast<std::uint32_t>(h.h1),
           static_cast<std::uint32_t>(h.h2)};
@@ -33,25 +36,39 @@ constexpr std::uint32_t displaced(Displacement d, const KeyHash& h) noexcept {
 }
 
 // A constant table searched by compress-hash-displace: one hash, one key comparison, no
-// allocation. T is any entry type with a `key` member comparable to std::string_view.
+// allocation. T is any entry type with a `key` member convertible to std::string_view.
 template <class T>
-struct PerfectHashTable {
-  std::uint64_t hash_key = 0;
-  std::span<const Displacement> displacements;
-  std::span<const T> entries;
+class PerfectHashTable {
+ public:
+  constexpr PerfectHashTable() noexcept = default;
+  // The tables are far below 2^32 entries, so their slots are the same in 32 bits.
+  constexpr PerfectHashTable(std::uint64_t key, std::span<const Displacement> pairs,
+                             std::span<const T> slots) noexcept
+      : hash_key(key),
+        displacements(pairs),
+        entries(slots),
+        pair_index_(static_cast<std::uint32_t>(pairs.size())),
+        entry_index_(static_cast<std::uint32_t>(slots.size())) {}
+
+  // Fixed once made: the remainders below are prepared from these sizes.
+  const std::uint64_t hash_key = 0;
+  const std::span<const Displacement> displacements{};
+  const std::span<const T> entries{};
 
   const T* find(std::string_view key) const noexcept {
     if (displacements.empty() || entries.empty()) return nullptr;
     const KeyHash h = key_hash(key, hash_key);
-    // In 32 bits, as the hash parts are: a 64-bit division costs several times as much. The
-    // tables are far below 2^32 entries, so the slots are the same.
-    const auto slot = [](std::uint32_t hash, std::size_t size) {
-      return hash % static_cast<std::uint32_t>(size);
-    };
-    const Displacement d = displacements[slot(h.g, displacements.size())];
-    const T& entry = entries[slot(displaced(d, h), entries.size())];
-    return entry.key == key ? &entry : nullptr;
+    const Displacement d = displacements[pair_index_.of(h.g)];
+    const T& entry = entries[entry_index_.of(displaced(d, h))];
+    const std::string_view stored = entry.key;
+    return stored.size() == key.size() && words::equal(stored.data(), key.data(), key.size())
+               ? &entry
+               : nullptr;
   }
+
+ private:
+  Modulus pair_index_;
+  Modulus entry_index_;
 };
 
 }  // namespace assets

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
@@ -36,13 +37,28 @@ class HeaderList {
   std::size_t count_ = 0;
 };
 
+// A size in decimal as NUL-terminated text, empty until set. Only what is written is touched:
+// clearing the whole answer first (a string instruction) cost more than anything else it does
+// beside the decoding.
+class DecimalSize {
+ public:
+  DecimalSize() noexcept { text_[0] = '\0'; }
+  void set(std::size_t size) noexcept {
+    *std::to_chars(text_.data(), text_.data() + text_.size() - 1, size).ptr = '\0';
+  }
+  const char* c_str() const noexcept { return text_.data(); }
+
+ private:
+  std::array<char, 24> text_;  // 20 digits hold any 64-bit size
+};
+
 struct Response {
   int status = 404;
-  std::string_view content_type;          // a constant
-  std::string_view allow_origin;          // the origin given to `serve`
-  std::array<char, 24> content_length{};  // the body's size in decimal, NUL-terminated
-  Buffer body;                            // owned by the answer
-  std::string_view key;                   // of the asset that answered; empty when none did
+  std::string_view content_type;  // a constant
+  std::string_view allow_origin;  // the origin given to `serve`
+  DecimalSize content_length;     // the body's size
+  Buffer body;                    // owned by the answer
+  std::string_view key;           // of the asset that answered; empty when none did
   // Set by the caller for a document, if it sends one: NUL-terminated text prepared before the
   // first request, which outlives the answer's use.
   std::string_view security_policy;
