@@ -322,17 +322,28 @@ const floorOf = (cmd) => summary(floorRounds.flatMap((r) => r.commands[cmd].per_
 const bridge = perCall('x');
 const floor = floorOf('x');
 const floorSpawn = floorOf('user');
+// A call's time in µs below a millisecond: its batches resolve 1/batch of the clock's 1 ms step.
+const callTime = (x) => (x < 1 ? `${fixed(x * 1000, 0)} µs` : ms(x));
 const within = (value, base, limit) => (value && base ? met(value.median / base.median <= limit) : '–');
 row({ figure: 'Call round trip: unknown command (the bridge alone)', subject: 'vintrel (WebDriver build)',
-      value: bridge, unit: ms, base: floor, baseName: 'floor', goal: `≤ 1.10 × floor: ${within(bridge, floor, 1.1)}` });
+      value: bridge, unit: callTime, base: floor, baseName: 'floor', goal: `≤ 1.10 × floor: ${within(bridge, floor, 1.1)}` });
 row({ figure: 'Call round trip: page posts, host answers with one script', subject: 'floor (bare WebKitGTK program)',
-      value: floor, unit: ms, base: floor, baseName: 'floor' });
+      value: floor, unit: callTime, base: floor, baseName: 'floor' });
 const user = perCall('user');
 row({ figure: 'Call round trip: `user` (the real `whoami`)', subject: 'vintrel (WebDriver build)',
-      value: user, unit: ms, base: floorSpawn, baseName: 'floor running `whoami`',
+      value: user, unit: callTime, base: floorSpawn, baseName: 'floor running `whoami`',
       goal: `≤ 1.10 × floor running \`whoami\`: ${within(user, floorSpawn, 1.1)}` });
 row({ figure: 'Call round trip: host runs `whoami`, then answers', subject: 'floor (bare WebKitGTK program)',
-      value: floorSpawn, unit: ms, base: floor, baseName: 'floor' });
+      value: floorSpawn, unit: callTime, base: floor, baseName: 'floor' });
+// CPU time per call of the host and of the web process, one figure per round.
+const cpuOf = (rounds, cmd, key) => summary(rounds.map((r) => r.commands[cmd][key]).filter((x) => x !== undefined));
+const micro = (x) => `${fixed(x, 0)} µs`;
+for (const [cmd, what] of [['x', 'unknown command'], ['user', '`user`']]) {
+  for (const [key, side] of [['host_cpu_us', 'host'], ['web_cpu_us', 'web process']]) {
+    row({ figure: `CPU time per call, ${what}: ${side}`, subject: 'vintrel (WebDriver build)',
+          value: cpuOf(callRounds, cmd, key), unit: micro, base: cpuOf(floorRounds, cmd, key), baseName: 'floor' });
+  }
+}
 const perSecond = (x) => `${fixed(x, 0)}/s`;
 const vintrelRate = summary(callRounds.flatMap((r) => r.in_flight));
 const floorRate = summary(floorRounds.flatMap((r) => r.in_flight));
@@ -374,7 +385,8 @@ const out = [
     `figures are medians over its pairs of timings, and the ratio shown is the median of the repetitions' ` +
     `own ratios). ` +
     `Calls: ${counts.calls} calls per command in batches of ${counts.batch}, in ${callRounds.length} rounds ` +
-    `taking turns with the floor; the spread is over the batches (calls in flight: over the rounds).`,
+    `taking turns with the floor, each once the program's processes are idle; the spread is over the batches ` +
+    `(calls in flight and CPU time per call: over the rounds).`,
   '',
   line(header),
   line(header.map(() => '---')),

@@ -3,18 +3,50 @@
 // call client makes them (two one-shot callback properties on window, then __SHELL_IPC__).
 // The page's clock has a step of 1 ms here, so the calls are timed in batches of `batch` calls
 // one after another; a batch's time divided by its size is one sample of the time per call.
-// Prints one JSON object: for each command, the per-call time of every batch in milliseconds;
-// and, for the unknown command, calls per second with IN_FLIGHT calls made at once, ROUNDS times.
+// The calls start once the program's process tree has been idle for a while: after a load the
+// engine animates the overlay scrollbar of a page taller than the window (vintrel's is; the
+// floor's is not) for a few seconds, drawing frames in the web process and the host meanwhile.
+// Prints one JSON object: for each command, the per-call time of every batch in milliseconds
+// and the CPU time per call of the host and of the web process; and, for the unknown command,
+// calls per second with IN_FLIGHT calls made at once, ROUNDS times.
 //
 //   VINTREL_BIN=build/bench-webdriver/vintrel node bench/calls/calls.mjs [CALLS [BATCH [IN_FLIGHT [ROUNDS]]]]
 
 import { launch } from '../../e2e/lib/app.mjs';
+import { cpuSeconds, descendants, findHost } from '../lib/process-tree.mjs';
 
-const calls = Number(process.argv[2] ?? 400);
-const batch = Number(process.argv[3] ?? 20);
+const calls = Number(process.argv[2] ?? 500);
+const batch = Number(process.argv[3] ?? 100);
 const inFlight = Number(process.argv[4] ?? 1000);
 const rounds = Number(process.argv[5] ?? 3);
 const warmup = 20;
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Waits until the tree has used less than 2 % of one CPU over each of six quarter seconds in
+// a row (20 s at most); returns how long that took, in milliseconds.
+async function idle(host) {
+  const started = Date.now();
+  const used = () => [host, ...descendants(host).map(({ pid }) => pid)].reduce((sum, pid) => sum + cpuSeconds(pid), 0);
+  let last = used();
+  for (let quiet = 0; quiet < 6 && Date.now() - started < 20000;) {
+    await sleep(250);
+    const now = used();
+    quiet = now - last < 0.005 ? quiet + 1 : 0;
+    last = now;
+  }
+  return Date.now() - started;
+}
+
+// CPU time of the host and of its web process (or processes) while `work` runs, in seconds.
+async function cpuOf(host, work) {
+  const web = descendants(host).filter(({ comm }) => comm.startsWith('WebKitWebProces')).map(({ pid }) => pid);
+  const read = () => ({ host: cpuSeconds(host), web: web.reduce((sum, pid) => sum + cpuSeconds(pid), 0) });
+  const before = read();
+  const value = await work();
+  const after = read();
+  return { value, host: after.host - before.host, web: after.web - before.web };
+}
 
 // The page's call client: `call()` makes one call of `cmd` and settles with its answer.
 const callClient = `
@@ -81,12 +113,17 @@ const inFlightInPage = `
 const app = await launch({ whoami: null });
 try {
   await app.session.cmd('POST', '/timeouts', { script: 300000 });
+  const host = findHost();
+  const idleAfterMs = await idle(host);
   const result = {};
   for (const cmd of ['user', 'x']) {
-    result[cmd] = await app.session.executeAsync(inPage, cmd, calls, batch, warmup);
+    // The CPU time includes the warm-up calls and the clock's probe, and the driver's exchange.
+    const { value, host: hostCpu, web } = await cpuOf(host, () => app.session.executeAsync(inPage, cmd, calls, batch, warmup));
+    const perCall = (seconds) => (seconds * 1e6) / (calls + warmup);
+    result[cmd] = { ...value, host_cpu_us: perCall(hostCpu), web_cpu_us: perCall(web) };
   }
   const perSecond = await app.session.executeAsync(inFlightInPage, 'x', inFlight, rounds);
-  process.stdout.write(JSON.stringify({ calls, batch, warmup, commands: result, in_flight: perSecond }) + '\n');
+  process.stdout.write(JSON.stringify({ calls, batch, warmup, idle_after_ms: idleAfterMs, commands: result, in_flight: perSecond }) + '\n');
 } finally {
   await app.close();
 }

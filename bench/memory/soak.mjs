@@ -12,50 +12,15 @@
 // 100 in flight at a time. Each sample lets the tree settle for a second and takes the median of
 // three readings. Prints one JSON object.
 
-import { readFileSync, readdirSync, readlinkSync, realpathSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 
-import { binary, launch } from '../../e2e/lib/app.mjs';
+import { launch } from '../../e2e/lib/app.mjs';
+import { descendants, findHost } from '../lib/process-tree.mjs';
 
 const reloads = Number(process.argv[2] ?? 200);
 const calls = Number(process.argv[3] ?? 100000);
 const listenersPerPage = 10;
 const inFlight = 100;
-
-// --- the process tree, from /proc ---
-
-function parentOf(pid) {
-  try {
-    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-    return { ppid: Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]), comm: stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')')) };
-  } catch {
-    return null;
-  }
-}
-
-function processes() {
-  const all = new Map();
-  for (const name of readdirSync('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    const info = parentOf(Number(name));
-    if (info) all.set(Number(name), info);
-  }
-  return all;
-}
-
-function descendants(all, root) {
-  const found = [];
-  const todo = [root];
-  while (todo.length) {
-    const pid = todo.pop();
-    for (const [child, info] of all) {
-      if (info.ppid === pid) {
-        found.push(child);
-        todo.push(child);
-      }
-    }
-  }
-  return found;
-}
 
 // The process's PSS and its anonymous, file-backed and shared-memory parts, in KiB.
 function pss(pid) {
@@ -69,28 +34,13 @@ function pss(pid) {
   }
 }
 
-// The host: the process below this script (the driver starts it) that runs VINTREL_BIN.
-function findHost() {
-  const exe = realpathSync(binary());
-  const runs = (pid) => {
-    try {
-      return readlinkSync(`/proc/${pid}/exe`) === exe;
-    } catch {
-      return false;
-    }
-  };
-  const host = descendants(processes(), process.pid).find(runs);
-  if (!host) throw new Error(`no process of ${exe} below this script`);
-  return host;
-}
-
 // The web processes' own figures beside the tree's: the tree's PSS also moves with how many
 // other processes on the machine share its libraries, the web process's anonymous part does not.
 function reading(host) {
-  const all = processes();
-  const tree = [host, ...descendants(all, host)];
+  const below = descendants(host);
+  const tree = [host, ...below.map(({ pid }) => pid)];
   const h = pss(host);
-  const web = tree.filter((pid) => all.get(pid)?.comm === 'WebKitWebProces').map(pss);
+  const web = below.filter(({ comm }) => comm === 'WebKitWebProces').map(({ pid }) => pss(pid));
   return { host_kib: h.pss, host_anon_kib: h.anon, host_shmem_kib: h.shmem,
            tree_kib: tree.reduce((sum, pid) => sum + pss(pid).pss, 0),
            web_kib: web.reduce((sum, w) => sum + w.pss, 0),
