@@ -111,6 +111,8 @@ measure() {
     bare-frame) cmd=(--moments load-finished,initialized,next-frame --until probe -- "$BIN/vintrel-bare-viewer" "$URL") ;;
     bare) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL") ;;
     bare-dv) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL" --document-viewer) ;;
+    bare-nc) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL" --no-compositing) ;;
+    bare-nc-frame) cmd=(--moments load-finished,initialized,next-frame --until probe -- "$BIN/vintrel-bare-viewer" "$URL" --no-compositing) ;;
     chromium)
       if [[ $kind == memory ]]; then
         cmd=(--settle-ms "$((SETTLE_MS + 700))" --until none -- "${CHROMIUM[@]}"
@@ -148,9 +150,9 @@ rounds() {
 
 LOAD=$(cut -d' ' -f1-3 /proc/loadavg)
 echo "Start-up: $RUNS runs of each subject" >&2
-rounds startup "$RUNS" vintrel vintrel-city bare bare-frame bare-dv chromium
+rounds startup "$RUNS" vintrel vintrel-city bare bare-frame bare-dv bare-nc bare-nc-frame chromium
 echo "Memory after the load: $MEMORY_RUNS runs of each subject" >&2
-rounds memory "$MEMORY_RUNS" vintrel bare bare-dv chromium
+rounds memory "$MEMORY_RUNS" vintrel bare bare-dv bare-nc chromium
 
 # The requests of one page load, as the bare viewer makes them.
 env DISPLAY="$DISPLAY_NAME" HOME="$OUT" XDG_DATA_HOME="$OUT/requests-home" GTK_A11Y=none \
