@@ -8,7 +8,6 @@
 #include "boundaries.h"
 #include "bridge/bridge_script.h"
 #include "close_guard.h"
-#include "drawing.h"
 #include "heap_trim.h"
 #include "inspector.h"
 #include "menu.h"
@@ -118,7 +117,6 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   auto view_ref = std::make_shared<WeakRef<WebKitWebView>>(view);
   state->view = view_ref;
   trim_heap_after_loads(view);
-  draw_without_compositing(view);
   if (config.user_agent) {
     webkit_settings_set_user_agent(webkit_web_view_get_settings(view), config.user_agent->c_str());
   }
