@@ -191,6 +191,10 @@ for (const [key, name] of Object.entries(subjects)) {
   if (key === 'vintrel' && tree && bareTreePss) {
     const added = (tree.median - bareTreePss.median) / 1024;
     goal = `≤ bare viewer + 5 MiB: ${fixed(added, 1)} MiB, ${met(added <= 5)}`;
+    // vintrel draws without compositing and the default bare viewer does not: the same
+    // comparison with the bare viewer drawing as vintrel does.
+    const like = pss('bare-nc', 'tree_kib');
+    if (like) goal += `; ${fixed((tree.median - like.median) / 1024, 1)} MiB against the bare viewer without compositing`;
   } else if (key === 'bare-dv' && tree && bareTreePss) {
     goal = `${fixed((tree.median - bareTreePss.median) / 1024, 1)} MiB against the default model`;
   }
@@ -217,9 +221,11 @@ for (const [name, label, goalOf] of [
    (added) => `${fixed(added, 1)} MiB added`],
 ]) {
   const base = pss('bare', name);
+  const like = pss('bare-nc', name);
   for (const key of ['vintrel', 'bare', 'bare-dv', 'bare-nc']) {
     const value = pss(key, name);
-    const goal = key === 'vintrel' && value && base ? goalOf((value.median - base.median) / 1024) : '';
+    let goal = key === 'vintrel' && value && base ? goalOf((value.median - base.median) / 1024) : '';
+    if (goal && like) goal += `; ${fixed((value.median - like.median) / 1024, 1)} MiB against the bare viewer without compositing`;
     row({ figure: label, subject: subjects[key], value, unit: mib, base, baseName: 'bare viewer', goal });
   }
 }

@@ -6,7 +6,8 @@
 //   vintrel-bare-viewer URL --document-viewer
 //                                        the same with the engine's document-viewer cache model
 //   vintrel-bare-viewer URL --no-compositing
-//                                        the same drawn without accelerated compositing
+//                                        the same drawn without accelerated compositing,
+//                                        as vintrel's shell draws
 //
 // It writes the same probe lines as a probe build of vintrel ("vintrel-probe MOMENT USEC", GLib's
 // monotonic clock, on standard error): "load-finished" when the load has finished,

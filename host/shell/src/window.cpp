@@ -8,6 +8,7 @@
 #include "boundaries.h"
 #include "bridge/bridge_script.h"
 #include "close_guard.h"
+#include "drawing.h"
 #include "heap_trim.h"
 #include "inspector.h"
 #include "menu.h"
@@ -117,6 +118,9 @@ WebKitWebView* open_window(GtkApplication* app, const WindowConfig& config,
   auto view_ref = std::make_shared<WeakRef<WebKitWebView>>(view);
   state->view = view_ref;
   trim_heap_after_loads(view);
+  // The driver's screenshots wait for the page's next repaint when it is drawn without
+  // compositing, and a still page never repaints: the WebDriver build keeps compositing.
+  if (!config.transparent && !services.automation) draw_without_compositing(view);
   if (config.user_agent) {
     webkit_settings_set_user_agent(webkit_web_view_get_settings(view), config.user_agent->c_str());
   }
