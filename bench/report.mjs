@@ -63,6 +63,7 @@ const subjects = {
   vintrel: 'vintrel',
   bare: 'bare viewer',
   'bare-dv': 'bare viewer, document-viewer cache model',
+  'bare-nc': 'bare viewer, without compositing',
   chromium: 'headless Chromium',
 };
 const kept = (runs, subject) => runs.filter((r) => r.subject === subject && !r.warmup && r.result?.ok);
@@ -93,11 +94,18 @@ const useful = [
   ['greeting-dom', 'Cold start to the greeting in the document (before its frame)', null],
   ['weather-dom', 'Cold start to the weather in the document (before its frame)', null],
 ];
+// What the engine itself takes to draw: the drawn moments once more beside the bare viewer's
+// first frame drawn after its load (its second animation frame after the load).
+const bareDrawn = moment('bare-frame', 'next-frame');
 for (const [name, figure, limit] of useful) {
   const value = moment('vintrel-city', name);
   const goal = limit && value && bareLoad
     ? `≤ ${limit.toFixed(2)} × bare viewer's load: ${met(value.median / bareLoad.median <= limit)}` : '';
   row({ figure, subject: 'vintrel, saved city', value, unit: ms, base: bareLoad, baseName: 'bare viewer load', goal });
+  if (limit) {
+    row({ figure, subject: 'vintrel, saved city', value, unit: ms, base: bareDrawn,
+          baseName: 'bare viewer first frame drawn after its load' });
+  }
 }
 // The first animation frame after the load comes at once; the one after it waits for the first
 // to be drawn, and anything that arrives after the load shows in it at the soonest.
@@ -107,6 +115,9 @@ for (const [name, label] of [['load-frame', 'first'], ['next-frame', 'second']])
         value: moment('vintrel-city', name), unit: ms, base: bare, baseName: 'bare viewer' });
   row({ figure: `Cold start to the ${label} animation frame after the load event`, subject: 'bare viewer',
         value: bare, unit: ms, base: bareLoad, baseName: 'bare viewer load' });
+  row({ figure: `Cold start to the ${label} animation frame after the load event`,
+        subject: subjects['bare-nc'], value: moment('bare-nc-frame', name), unit: ms, base: bareLoad,
+        baseName: 'bare viewer load' });
 }
 
 // Where the start-up goes: each phase of vintrel's start, from one moment to the next, in the
@@ -119,8 +130,10 @@ const phaseNames = {
   initialized: 'bridge notice (`__initialized`)',
   'load-finished': 'load event',
   'first-frame': 'first animation frame of the page',
+  'user-call': 'greeting\'s call at the host (`user` handed to the command handler)',
+  'user-answered': 'call answered (`whoami` run, the reply handed back)',
   'greeting-dom': 'greeting in the document',
-  greeting: 'greeting drawn (the frame after the first)',
+  greeting: 'greeting drawn (the frame that draws it)',
 };
 {
   const runs = runsOf('vintrel-city');
@@ -201,6 +214,10 @@ for (const [key, name] of Object.entries(subjects)) {
   if (key === 'vintrel' && tree && bareTreePss) {
     const added = (tree.median - bareTreePss.median) / 1024;
     goal = `≤ bare viewer + 5 MiB: ${fixed(added, 1)} MiB, ${met(added <= 5)}`;
+    // vintrel draws without compositing and the default bare viewer does not: the same
+    // comparison with the bare viewer drawing as vintrel does.
+    const like = pss('bare-nc', 'tree_kib');
+    if (like) goal += `; ${fixed((tree.median - like.median) / 1024, 1)} MiB against the bare viewer without compositing`;
   } else if (key === 'bare-dv' && tree && bareTreePss) {
     goal = `${fixed((tree.median - bareTreePss.median) / 1024, 1)} MiB against the default model`;
   }
@@ -227,9 +244,11 @@ for (const [name, label, goalOf] of [
    (added) => `${fixed(added, 1)} MiB added`],
 ]) {
   const base = pss('bare', name);
-  for (const key of ['vintrel', 'bare', 'bare-dv']) {
+  const like = pss('bare-nc', name);
+  for (const key of ['vintrel', 'bare', 'bare-dv', 'bare-nc']) {
     const value = pss(key, name);
-    const goal = key === 'vintrel' && value && base ? goalOf((value.median - base.median) / 1024) : '';
+    let goal = key === 'vintrel' && value && base ? goalOf((value.median - base.median) / 1024) : '';
+    if (goal && like) goal += `; ${fixed((value.median - like.median) / 1024, 1)} MiB against the bare viewer without compositing`;
     row({ figure: label, subject: subjects[key], value, unit: mib, base, baseName: 'bare viewer', goal });
   }
 }

@@ -80,9 +80,12 @@ else
 fi
 
 # Runs one subject once in a fresh home: data, cache and configuration directories. Mesa's
-# shader cache is the one thing kept across runs (the warm-up fills it), as on any desktop where
+# shader cache is the one thing kept across runs (the warm-ups fill it), as on any desktop where
 # GTK has run before; compiling llvmpipe's shaders anew would add hundreds of milliseconds to
-# every subject.
+# every subject. It is copied to where Mesa looks by default, the home's own
+# `$XDG_CACHE_HOME/mesa_shader_cache`, the one place the web process's sandbox lets it reach: kept
+# anywhere else, only the host would find it and the web process would compile its shaders anew
+# before every first frame.
 #
 #   measure SUBJECT RUN WARMUP [startup|memory]
 #
@@ -91,6 +94,7 @@ fi
 # read as long after its start as the others' loads come after theirs.
 SETTLE_MS=3000
 STAMPS=$BIN/vintrel-phase-stamps.so
+MESA_CACHE=$OUT/mesa-shader-cache
 CHROMIUM=(chromium --headless "${CHROMIUM_SANDBOX[@]}" --disable-gpu --no-first-run
   --disable-background-networking --disable-component-update --disable-sync)
 measure() {
@@ -98,6 +102,8 @@ measure() {
   home=$(mktemp -d "$OUT/home.XXXXXX")
   local -a cmd settle=()
   [[ $kind == memory ]] && settle=(--settle-ms "$SETTLE_MS")
+  mkdir -p "$home/cache"
+  [[ -d $MESA_CACHE ]] && cp -a "$MESA_CACHE" "$home/cache/mesa_shader_cache"
   case $subject in
     vintrel) cmd=("${settle[@]}" --until probe -- "$ROOT/$BUILD/vintrel") ;;
     vintrel-city)
@@ -109,6 +115,8 @@ measure() {
     # Both programs with the same stamps (bench/phases), for the phase-by-phase comparison.
     vintrel-phases) cmd=(--until probe -- /usr/bin/env "LD_PRELOAD=$STAMPS" "$ROOT/$BUILD/vintrel") ;;
     bare-phases) cmd=(--until probe -- /usr/bin/env "LD_PRELOAD=$STAMPS" "$BIN/vintrel-bare-viewer" "$URL") ;;
+    bare-nc) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL" --no-compositing) ;;
+    bare-nc-frame) cmd=(--moments load-finished,initialized,next-frame --until probe -- "$BIN/vintrel-bare-viewer" "$URL" --no-compositing) ;;
     chromium)
       if [[ $kind == memory ]]; then
         cmd=(--settle-ms "$((SETTLE_MS + 700))" --until none -- "${CHROMIUM[@]}"
@@ -119,7 +127,11 @@ measure() {
   esac
   result=$(env DISPLAY="$DISPLAY_NAME" HOME="$home" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" XDG_CONFIG_HOME="$home/config" GTK_A11Y=none NO_AT_BRIDGE=1 \
-    MESA_SHADER_CACHE_DIR="$OUT/mesa-shader-cache" "$BIN/vintrel-startup-bench" "${SITE_ROOT[@]}" "${cmd[@]}" 2>>"$OUT/startup.log") || true
+    "$BIN/vintrel-startup-bench" "${SITE_ROOT[@]}" "${cmd[@]}" 2>>"$OUT/startup.log") || true
+  if [[ $warmup == true && -d $home/cache/mesa_shader_cache ]]; then
+    rm -rf "$MESA_CACHE"
+    cp -a "$home/cache/mesa_shader_cache" "$MESA_CACHE"
+  fi
   echo "{\"subject\":\"$subject\",\"run\":$run,\"warmup\":$warmup,\"result\":${result:-null}}" \
     >>"$OUT/$kind.jsonl"
   # Chromium's crash handler may still be closing its files in the home for a moment.
@@ -142,9 +154,9 @@ rounds() {
 
 LOAD=$(cut -d' ' -f1-3 /proc/loadavg)
 echo "Start-up: $RUNS runs of each subject" >&2
-rounds startup "$RUNS" vintrel vintrel-city bare bare-frame bare-dv chromium vintrel-phases bare-phases
+rounds startup "$RUNS" vintrel vintrel-city bare bare-frame bare-dv bare-nc bare-nc-frame chromium vintrel-phases bare-phases
 echo "Memory after the load: $MEMORY_RUNS runs of each subject" >&2
-rounds memory "$MEMORY_RUNS" vintrel bare bare-dv chromium
+rounds memory "$MEMORY_RUNS" vintrel bare bare-dv bare-nc chromium
 
 # The requests of one page load, as the bare viewer makes them.
 env DISPLAY="$DISPLAY_NAME" HOME="$OUT" XDG_DATA_HOME="$OUT/requests-home" GTK_A11Y=none \

@@ -68,7 +68,14 @@ shell::RunEventHandler attach_startup_probe(shell::Builder& builder,
                                             bridge::CommandHandler commands) {
   builder.page_script(std::string(kPageScript));
   builder.invoke_handler([commands = std::move(commands)](bridge::CommandCall call) {
-    if (call.name() != kProbeCommand) return commands(std::move(call));
+    if (call.name() != kProbeCommand) {
+      // The greeting's call: when it reaches the host and when the host has answered it.
+      const bool user = call.name() == "user";
+      if (user) probe_line("user-call");
+      commands(std::move(call));
+      if (user) probe_line("user-answered");
+      return;
+    }
     const auto moment = call.args().find("moment");
     if (moment != call.args().end() && moment->is_string()) {
       const std::string& name = moment->get_ref<const std::string&>();

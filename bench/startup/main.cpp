@@ -203,6 +203,11 @@ json measure(const Options& options) {
   sampler.sample();
   json pss = nullptr;
   if (error.empty() && options.settle_ms > 0) pss = settle_and_read_pss(child, options.settle_ms);
+  // CPU time: what has been reaped here so far, and every process still running with what it
+  // has reaped itself.
+  rusage reaped{};
+  getrusage(RUSAGE_CHILDREN, &reaped);
+  const bench::CpuTime running = bench::tree_cpu_time(getpid());
   bench::kill_and_reap_tree(getpid());
 
   rusage usage{};
@@ -222,9 +227,9 @@ json measure(const Options& options) {
   json moments = json::object();
   for (const auto& [name, at] : seen) moments[name] = ms(at - start);
   report["moments"] = moments;
-  report["user_ms"] = ms(usage.ru_utime);
-  report["sys_ms"] = ms(usage.ru_stime);
-  report["cpu_ms"] = ms(usage.ru_utime) + ms(usage.ru_stime);
+  report["user_ms"] = ms(reaped.ru_utime) + running.user_ms;
+  report["sys_ms"] = ms(reaped.ru_stime) + running.sys_ms;
+  report["cpu_ms"] = report["user_ms"].get<double>() + report["sys_ms"].get<double>();
   report["largest_kib"] = usage.ru_maxrss;
 
   std::uint64_t tree = 0;

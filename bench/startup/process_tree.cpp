@@ -15,19 +15,28 @@
 namespace bench {
 namespace {
 
-// The parent of a process from /proc/PID/stat; the name field may hold spaces and parentheses,
-// so the fields are counted from its last ")". A process that ends between the open and the
-// read fails the read (ESRCH): getline reports that as a failed stream, where reading through
-// the stream buffer directly would throw and end the whole run.
-bool read_parent(pid_t pid, pid_t& parent) {
+// The fields of /proc/PID/stat after the name, which may hold spaces and parentheses: they are
+// counted from its last ")". A process that ends between the open and the read fails the read
+// (ESRCH): getline reports that as a failed stream, where reading through the stream buffer
+// directly would throw and end the whole run.
+std::vector<std::string> stat_fields(pid_t pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   std::string text;
-  if (!std::getline(in, text, '\0')) return false;
+  if (!std::getline(in, text, '\0')) return {};
   const auto close = text.rfind(')');
-  if (close == std::string::npos) return false;
-  std::istringstream fields(text.substr(close + 1));
-  std::string state;
-  return static_cast<bool>(fields >> state >> parent);
+  std::vector<std::string> fields;
+  if (close == std::string::npos) return fields;
+  std::istringstream in_fields(text.substr(close + 1));
+  for (std::string field; in_fields >> field;) fields.push_back(field);
+  return fields;
+}
+
+// The parent of a process from /proc/PID/stat.
+bool read_parent(pid_t pid, pid_t& parent) {
+  const auto fields = stat_fields(pid);
+  if (fields.size() < 2) return false;
+  parent = static_cast<pid_t>(std::stol(fields[1]));
+  return true;
 }
 
 std::vector<pid_t> all_processes() {
@@ -83,6 +92,22 @@ void PeakSampler::sample() {
     Peak peak;
     if (read_peak(pid, peak)) peaks_[pid] = peak;
   }
+}
+
+CpuTime tree_cpu_time(pid_t ancestor) {
+  // Fields 14 to 17 of the stat line (utime, stime, cutime, cstime) are the 12th to 15th after
+  // the name, in clock ticks.
+  const double ms_per_tick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  CpuTime total;
+  for (pid_t pid : descendants(ancestor)) {
+    const auto fields = stat_fields(pid);
+    if (fields.size() < 15) continue;
+    total.user_ms +=
+        static_cast<double>(std::stoll(fields[11]) + std::stoll(fields[13])) * ms_per_tick;
+    total.sys_ms +=
+        static_cast<double>(std::stoll(fields[12]) + std::stoll(fields[14])) * ms_per_tick;
+  }
+  return total;
 }
 
 void kill_and_reap_tree(pid_t ancestor) {

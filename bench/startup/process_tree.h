@@ -32,6 +32,16 @@ class PeakSampler {
   std::map<pid_t, Peak> peaks_;
 };
 
+// CPU time (user and system, milliseconds) of every live process below `ancestor`, each with
+// the time of the children it has reaped itself. The web process runs in the sandbox's own
+// process namespace and is reaped there when the tree is killed: its time never reaches this
+// process's getrusage(RUSAGE_CHILDREN), so it is read from /proc while it still runs.
+struct CpuTime {
+  double user_ms = 0;
+  double sys_ms = 0;
+};
+CpuTime tree_cpu_time(pid_t ancestor);
+
 // Kills every process below `ancestor` and waits for all of them. `ancestor` must be this
 // process, made the subreaper of its tree, so that orphans come back to it to be reaped and
 // their CPU time reaches getrusage(RUSAGE_CHILDREN).

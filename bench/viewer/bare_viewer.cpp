@@ -5,6 +5,9 @@
 //   vintrel-bare-viewer URL --requests   prints every request the page load makes, then quits
 //   vintrel-bare-viewer URL --document-viewer
 //                                        the same with the engine's document-viewer cache model
+//   vintrel-bare-viewer URL --no-compositing
+//                                        the same drawn without accelerated compositing,
+//                                        as vintrel's shell draws
 //
 // It writes the same probe lines as a probe build of vintrel ("vintrel-probe MOMENT USEC", GLib's
 // monotonic clock, on standard error): "load-finished" when the load has finished,
@@ -50,6 +53,7 @@ struct Viewer {
   std::string url;
   bool list_requests = false;
   bool document_viewer = false;
+  bool no_compositing = false;
   std::vector<std::string> requests;
   bool loaded = false;
   bool noticed = false;
@@ -119,6 +123,10 @@ void on_activate(GtkApplication* app, gpointer data) {
   // baseline would then skip decoding them and draw with a system font instead.
   webkit_settings_set_allow_universal_access_from_file_urls(webkit_web_view_get_settings(view),
                                                             TRUE);
+  if (viewer.no_compositing) {
+    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load), &viewer);
   if (viewer.list_requests) {
     g_signal_connect(view, "resource-load-started", G_CALLBACK(on_resource), &viewer);
@@ -135,7 +143,8 @@ void on_activate(GtkApplication* app, gpointer data) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s URL [--requests | --document-viewer]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s URL [--requests | --document-viewer | --no-compositing]\n",
+                 argv[0]);
     return 2;
   }
   Viewer viewer;
@@ -143,6 +152,7 @@ int main(int argc, char** argv) {
   const std::string_view option = argc > 2 ? argv[2] : "";
   viewer.list_requests = option == "--requests";
   viewer.document_viewer = option == "--document-viewer";
+  viewer.no_compositing = option == "--no-compositing";
   Ref<GtkApplication> app(gtk_application_new(nullptr, G_APPLICATION_NON_UNIQUE));
   g_signal_connect(app.get(), "activate", G_CALLBACK(on_activate), &viewer);
   return g_application_run(G_APPLICATION(app.get()), 0, nullptr);

@@ -16,6 +16,8 @@ struct Release<GdkAppLaunchContext> : UnrefObject {};
 template <>
 struct Release<GtkApplication> : UnrefObject {};
 template <>
+struct Release<JSCValue> : UnrefObject {};
+template <>
 struct Release<GtkCssProvider> : UnrefObject {};
 template <>
 struct Release<GtkWindow> : UnrefObject {};

@@ -8,6 +8,7 @@
 #include "boundaries.h"
 #include "bridge/bridge_script.h"
 #include "close_guard.h"
+#include "drawing.h"
 #include "heap_trim.h"
 #include "inspector.h"
 #include "menu.h"
@@ -79,6 +80,7 @@ Owned<WebKitUserContentManager> content_manager(ViewState* state,
   if (freeze_prototype) {
     add_top_frame_script(manager.get(), "Object.freeze(Object.prototype);", nullptr);
   }
+  count_keys(manager.get());
   webkit_user_content_manager_register_script_message_handler(manager.get(), "ipc",
                                                               bridge::kBridgeWorld);
   base::connect(manager.get(), "script-message-received::ipc", on_message, state);
@@ -117,6 +119,9 @@ Owned<WebKitWebView> load_view(const WindowConfig& config, const WindowServices&
                    "is-controlled-by-automation", services.automation, nullptr))));
   state->view = std::make_shared<WeakRef<WebKitWebView>>(view.get());
   trim_heap_after_loads(view.get());
+  // The driver's screenshots wait for the page's next repaint when it is drawn without
+  // compositing, and a still page never repaints: the WebDriver build keeps compositing.
+  if (!config.transparent && !services.automation) draw_without_compositing(view.get());
   if (config.user_agent) {
     webkit_settings_set_user_agent(webkit_web_view_get_settings(view.get()),
                                    config.user_agent->c_str());
