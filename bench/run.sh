@@ -6,7 +6,7 @@
 #   bench/run.sh [--record]     --record also writes the table to bench/RESULTS.md
 #
 # Knobs: BENCH_STARTUP_RUNS (10), BENCH_MEMORY_RUNS (7), BENCH_REPETITIONS (10), BENCH_CALLS
-# (2000), BENCH_SOAK_RELOADS (200), BENCH_SOAK_CALLS (100000), JOBS (nproc).
+# (2400), BENCH_SOAK_RELOADS (200), BENCH_SOAK_CALLS (100000), JOBS (nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -16,7 +16,7 @@ RECORD=0
 JOBS=${JOBS:-$(nproc)}
 RUNS=${BENCH_STARTUP_RUNS:-10}
 REPS=${BENCH_REPETITIONS:-10}
-CALLS=${BENCH_CALLS:-2000}
+CALLS=${BENCH_CALLS:-2400}
 MEMORY_RUNS=${BENCH_MEMORY_RUNS:-7}
 SOAK_RELOADS=${BENCH_SOAK_RELOADS:-200}
 SOAK_CALLS=${BENCH_SOAK_CALLS:-100000}
@@ -171,12 +171,14 @@ echo "Serving: $REPS repetitions" >&2
 
 # Calls: vintrel (WebDriver build) and the floor of any WebKitGTK call (bench/floor), both driven
 # by the same script through WebKitWebDriver, take turns: CALL_ROUNDS rounds of
-# CALLS / CALL_ROUNDS calls per command each, then 1000 calls at once, three times.
-CALL_ROUNDS=4
+# CALLS / CALL_ROUNDS calls per command each, then 1000 calls at once, five times. Each start
+# of a program lays out its memory anew, and the figures move with that from start to start
+# (calls in flight by up to a third), so there are many short rounds rather than a few long ones.
+CALL_ROUNDS=8
 echo "Calls: $CALLS of each, in $CALL_ROUNDS rounds beside the floor" >&2
 for ((i = 1; i <= CALL_ROUNDS; i++)); do
   for subject in "$BIN/vintrel-bare-bridge:floor" "$ROOT/$WD_BUILD/vintrel:calls"; do
-    VINTREL_BIN=${subject%:*} node bench/calls/calls.mjs "$((CALLS / CALL_ROUNDS))" 100 1000 3 \
+    VINTREL_BIN=${subject%:*} node bench/calls/calls.mjs "$((CALLS / CALL_ROUNDS))" 100 1000 5 \
       >>"$OUT/${subject##*:}.jsonl"
   done
 done
