@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "base/signal.h"
+
 namespace shell {
 namespace {
 
@@ -43,7 +45,7 @@ void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
 }  // namespace
 
 void trim_heap_after_loads(WebKitWebView* view) {
-  g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
+  base::connect(view, "load-changed", on_load_changed, nullptr);
 }
 
 }  // namespace shell

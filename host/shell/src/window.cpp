@@ -70,7 +70,7 @@ void add_top_frame_script(WebKitUserContentManager* manager, std::string_view so
 // prototype is the top document's, frozen after those have set themselves up and before any
 // script of the page runs.
 Owned<WebKitUserContentManager> content_manager(ViewState* state,
-                                                const std::vector<std::string>& page_scripts,
+                                                std::span<const std::string> page_scripts,
                                                 bool freeze_prototype) {
   auto manager = adopt(webkit_user_content_manager_new());
   add_top_frame_script(manager.get(), bridge::bridge_channel_script(), bridge::kBridgeWorld);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <span>
 #include <string>
-#include <vector>
 
 #include <gtk/gtk.h>
 #include <webkit/webkit.h>
@@ -18,12 +18,12 @@ struct WindowServices {
   WebKitNetworkSession* session;
   GMenuModel* menu;  // none until GTK has started the application
   bridge::Bridge* bridge;
-  bool automation;                        // the web view is driven by WebKitWebDriver
-  bool developer_tools;                   // a development build: the web view has its inspector
-  bool freeze_prototype;                  // Object.prototype is frozen before the page's scripts
-  std::string page_base;                  // relative window addresses resolve against this origin
-  std::string start_address;              // when set, every window opens this address instead
-  std::vector<std::string> page_scripts;  // after the bridge's, in the page's world
+  bool automation;            // the web view is driven by WebKitWebDriver
+  bool developer_tools;       // a development build: the web view has its inspector
+  bool freeze_prototype;      // Object.prototype is frozen before the page's scripts
+  std::string page_base;      // relative window addresses resolve against this origin
+  std::string start_address;  // when set, every window opens this address instead
+  std::span<const std::string> page_scripts;  // after the bridge's, in the page's world
 };
 
 // The web view of one window of the configuration, already loading its page. It is made before
