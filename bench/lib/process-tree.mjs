@@ -5,41 +5,9 @@
 import { readFileSync, readdirSync, readlinkSync, realpathSync } from 'node:fs';
 
 import { binary } from '../../e2e/lib/app.mjs';
+import { descendants } from '../../e2e/lib/proc.mjs';
 
-function stat(pid) {
-  try {
-    const text = readFileSync(`/proc/${pid}/stat`, 'utf8');
-    return { ppid: Number(text.slice(text.lastIndexOf(')') + 2).split(' ')[1]), comm: text.slice(text.indexOf('(') + 1, text.lastIndexOf(')')) };
-  } catch {
-    return null;
-  }
-}
-
-function processes() {
-  const all = new Map();
-  for (const name of readdirSync('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    const info = stat(Number(name));
-    if (info) all.set(Number(name), info);
-  }
-  return all;
-}
-
-// Every process below `root`, with its command name.
-export function descendants(root, all = processes()) {
-  const found = [];
-  const todo = [root];
-  while (todo.length) {
-    const pid = todo.pop();
-    for (const [child, info] of all) {
-      if (info.ppid === pid) {
-        found.push({ pid: child, comm: info.comm });
-        todo.push(child);
-      }
-    }
-  }
-  return found;
-}
+export { descendants };
 
 export function findHost() {
   const exe = realpathSync(binary());

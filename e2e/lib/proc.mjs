@@ -1,41 +1,54 @@
 // The app's processes as /proc shows them.
+import { readdirSync, readFileSync } from 'node:fs';
 import { readdir, readFile, readlink } from 'node:fs/promises';
 
 import { binary } from './app.mjs';
 
-async function parents() {
-  const found = new Map();
-  for (const pid of (await readdir('/proc')).filter((e) => /^\d+$/.test(e))) {
-    const info = await readFile(`/proc/${pid}/stat`, 'utf8').catch(() => '');
-    if (!info) continue;
-    found.set(Number(pid), { ppid: Number(info.slice(info.lastIndexOf(')') + 2).split(' ')[1]),
-                             comm: info.slice(info.indexOf('(') + 1, info.lastIndexOf(')')) });
+// Every process running now, by its id: its parent and its name (as the kernel cuts it, 15
+// characters).
+export function processes() {
+  const all = new Map();
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    let text;
+    try {
+      text = readFileSync(`/proc/${name}/stat`, 'utf8');
+    } catch {
+      continue; // it ended meanwhile
+    }
+    const close = text.lastIndexOf(')');
+    all.set(Number(name), { ppid: Number(text.slice(close + 2).split(' ')[1]), comm: text.slice(text.indexOf('(') + 1, close) });
+  }
+  return all;
+}
+
+// Every process below `root`, with its name.
+export function descendants(root, all = processes()) {
+  const found = [];
+  const todo = [root];
+  while (todo.length) {
+    const pid = todo.pop();
+    for (const [child, info] of all) {
+      if (info.ppid === pid) {
+        found.push({ pid: child, comm: info.comm });
+        todo.push(child);
+      }
+    }
   }
   return found;
 }
 
 // The app's process: the child of the driver that runs the executable.
 export async function appProcess(driverPid) {
-  for (const [pid, { ppid }] of await parents()) {
+  for (const [pid, { ppid }] of processes()) {
     if (ppid === driverPid && (await readlink(`/proc/${pid}/exe`).catch(() => '')) === binary()) return pid;
   }
   throw new Error(`no app process under the driver ${driverPid}`);
 }
 
-// The processes below `root` whose name is `comm` (as the kernel cuts it, 15 characters).
+// The processes below `root` whose name is `comm`.
 export async function descendantsNamed(root, comm) {
-  const all = await parents();
-  const found = [];
-  const todo = [root];
-  while (todo.length) {
-    const pid = todo.pop();
-    for (const [child, info] of all) {
-      if (info.ppid !== pid) continue;
-      todo.push(child);
-      if (info.comm === comm) found.push(child);
-    }
-  }
-  return found;
+  return descendants(root).filter((p) => p.comm === comm).map(({ pid }) => pid);
 }
 
 export async function environment(pid) {
