@@ -45,7 +45,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # vintrel_VERSION_ARCH.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# dpkg-shlibdeps turns the libraries the executable links (GTK 4, WebKitGTK 6.0, libbrotli, GLib,
+# dpkg-shlibdeps turns the libraries the executable links (GTK 3, WebKitGTK 4.1, libbrotli, GLib,
 # the C++ runtime) into the packages that provide them on the building system.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

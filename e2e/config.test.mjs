@@ -3,6 +3,7 @@ import { execFile } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
+import { promisify } from 'node:util';
 import path from 'node:path';
 import { describe, it } from 'node:test';
 
@@ -44,8 +45,8 @@ async function menuBarGrey(app) {
 // A home whose GTK settings prefer the dark appearance, as a desktop set to dark leaves them.
 async function darkHome() {
   const home = await makeHome({ whoami: 'ana' });
-  await mkdir(path.join(home.config, 'gtk-4.0'));
-  await writeFile(path.join(home.config, 'gtk-4.0', 'settings.ini'),
+  await mkdir(path.join(home.config, 'gtk-3.0'));
+  await writeFile(path.join(home.config, 'gtk-3.0', 'settings.ini'),
     '[Settings]\ngtk-application-prefer-dark-theme=1\n');
   return home;
 }
@@ -221,13 +222,55 @@ async function refusedStart(name) {
   }
 }
 
+// The window's X11 properties that say how the window manager is to treat it.
+async function netWmState(app) {
+  const { stdout } = await promisify(execFile)('xprop', ['-id', await windowId(app), '_NET_WM_STATE'],
+    { env: { ...process.env, DISPLAY: app.display } });
+  return stdout;
+}
+
+async function windowPosition(app) {
+  const geometry = await app.xdotool('getwindowgeometry', await windowId(app));
+  return geometry.match(/Position: (-?\d+),(-?\d+)/).slice(1).map(Number);
+}
+
+describe('window settings only X11 honours, seen on the X server', { skip: onWayland }, () => {
+  it('position: the window opens where it is placed', () =>
+    withCase('position', async (app) => assert.deepEqual(await windowPosition(app), [10, 20])));
+
+  it('center: the window opens in the middle of the screen', () =>
+    withCase('center', async (app) => {
+      const [width, height] = await windowSize(app);
+      const [x, y] = await windowPosition(app);
+      assert.deepEqual([x, y], [Math.floor((1280 - width) / 2), Math.floor((1024 - height) / 2)]);
+    }));
+
+  it('focus off: the window opens without the keyboard focus', () =>
+    withCase('unfocused', async (app) => {
+      await pause(300);
+      const focused = await app.xdotool('getwindowfocus').catch(() => '');
+      assert.notEqual(focused, await windowId(app));
+    }));
+
+  it('always_on_top and skip_taskbar: the window manager is asked to keep it above and off the taskbar', async () => {
+    await withCase('always-on-top', async (app) => assert.match(await netWmState(app), /_NET_WM_STATE_ABOVE/));
+    await withCase('skip-taskbar', async (app) => assert.match(await netWmState(app), /_NET_WM_STATE_SKIP_TASKBAR/));
+    await withCase('default', async (app) =>
+      assert.doesNotMatch(await netWmState(app), /_NET_WM_STATE_ABOVE|_NET_WM_STATE_SKIP_TASKBAR/));
+  });
+});
+
 describe('settings the shell cannot honour stop the start', () => {
-  const cases = [
+  // Where a window is placed and how it takes the focus is the compositor's alone on Wayland.
+  const x11Only = [
     ['position', ['windows[0].x', 'windows[0].y']],
     ['center', ['windows[0].center']],
     ['unfocused', ['windows[0].focus']],
     ['always-on-top', ['windows[0].always_on_top']],
     ['skip-taskbar', ['windows[0].skip_taskbar']],
+  ];
+  const cases = [
+    ...(onWayland ? x11Only : []),
     ['tray', ['tray']],
     ['updater', ['updater.active', 'updater.endpoints']],
     ['allowlist-fs', ['allowlist.fs']],
@@ -237,7 +280,10 @@ describe('settings the shell cannot honour stop the start', () => {
       const { status, stdout, stderr } = await refusedStart(name);
       assert.equal(status, 101);
       assert.equal(stdout, '');
-      const lines = stderr.split('\n').filter(Boolean);
+      // On Weston's headless backend, without a keyboard or a desktop session, GTK itself warns as
+      // it starts (no keyboard, no settings portal); the app's own output is the one line.
+      const gdk = /^\(vintrel-config-host:\d+\): Gdk-/;
+      const lines = stderr.split('\n').filter((l) => l && !(onWayland && gdk.test(l)));
       assert.equal(lines.length, 1, stderr);
       assert.match(lines[0], /^error while running the vintrel application: .* \(at .+:\d+:\d+\)$/);
       // "…: NAME (reason); NAME (reason) (at file:line:column)"

@@ -12,18 +12,26 @@ import { pause, until } from './lib/wait.mjs';
 
 const PAGE = `${ORIGIN}/index.html`;
 
-// The popup window GTK maps for a menu of the app (a window of the app's own name), if one is
-// shown; `within` ms are given for it to appear.
-async function shownMenu(app, within) {
-  const find = () => app.xdotool('search', '--onlyvisible', '--name', '^vintrel$').catch(() => '');
-  const id = await until('a menu', find, within).catch(() => '');
-  return id ? id.split('\n')[0] : null;
-}
-
 async function geometry(app, id) {
   const shell = await app.xdotool('getwindowgeometry', '--shell', id);
   const g = Object.fromEntries(shell.split('\n').map((line) => line.split('=')));
   return { x: Number(g.X), y: Number(g.Y), width: Number(g.WIDTH), height: Number(g.HEIGHT) };
+}
+
+// The popup window GTK maps for a menu of the app (a window of the app's own name, on the
+// screen: GTK also keeps a small one of that name off it), if one is shown; `within` ms are
+// given for it to appear.
+async function shownMenu(app, within) {
+  const find = async () => {
+    const ids = (await app.xdotool('search', '--onlyvisible', '--name', '^vintrel$').catch(() => ''))
+      .split('\n').filter(Boolean);
+    for (const id of ids) {
+      const g = await geometry(app, id);
+      if (g.x + g.width > 0 && g.y + g.height > 0) return id;
+    }
+    return null;
+  };
+  return until('a menu', find, within).catch(() => null);
 }
 
 // The number of lines of text in a menu's pixels: bands of rows with dark ink on the menu's

@@ -37,18 +37,23 @@ async function start(xvfb, bin, env = {}) {
   const x = (...args) => run('xdotool', args, { env: xenv }).then((r) => r.stdout.trim());
   await until('the page to call the host', async () => (await whoamiRuns(home)) > 0, 10000);
   const id = (await x('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
-  // The windows GTK maps for the program (its menus, WebKit's inspector window) carry the
-  // program's name.
+  // The windows the program maps besides its own: its menus carry the program's name, and
+  // WebKit's inspector window the program's class. GTK also maps a small window of its own off
+  // the screen, which is left out.
   const own = `^${path.basename(bin)}$`;
+  const search = (...how) => x('search', '--onlyvisible', ...how).catch(() => '');
   return {
     x,
     id,
     async windows() {
-      const ids = (await x('search', '--onlyvisible', '--name', own).catch(() => '')).split('\n').filter(Boolean);
-      return Promise.all(ids.map(async (w) => {
+      const found = new Set([...(await search('--name', own)).split('\n'), ...(await search('--classname', own)).split('\n')]);
+      found.delete('');
+      found.delete(id);
+      const all = await Promise.all([...found].map(async (w) => {
         const g = Object.fromEntries((await x('getwindowgeometry', '--shell', w)).split('\n').map((l) => l.split('=')));
         return { id: w, x: Number(g.X), y: Number(g.Y), width: Number(g.WIDTH), height: Number(g.HEIGHT) };
       }));
+      return all.filter((w) => w.x + w.width > 0 && w.y + w.height > 0);
     },
     alive: () => child.exitCode === null,
     async stop() {

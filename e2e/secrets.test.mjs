@@ -91,7 +91,10 @@ describe('the weather key', () => {
     for (const text of texts) assert.ok(!text.includes(KEY), text);
   });
 
-  it("is not in the app's standard output or error", () => {
+  it("is not in the app's standard output or error", async () => {
+    // A page address without its file makes the app write a line, so that there is output.
+    await app.session.executeAsync(`fetch('/no-such-page').then(() => arguments[0](), () => arguments[0]())`);
+    await until('a line from the app', () => app.log().length > 0);
     assert.ok(app.log().length > 0);
     assert.ok(!app.log().includes(KEY), app.log());
   });

@@ -62,7 +62,9 @@ describe('the store plugin in the real window', () => {
       await plant(path.join(outside, 'folder', 'target.json'), '{"secret":"in the folder"}');
       await symlink(path.join(outside, 'target.json'), path.join(data, 'link.json'));
       await symlink(path.join(outside, 'folder'), path.join(data, 'linkdir'));
-      const city = path.join(data, 'webview', 'localstorage', 'vintrel_localhost_0.localstorage');
+      // A file of the web view's own folder that the web view itself leaves alone (it would
+      // replace a storage file it cannot read).
+      const city = path.join(data, 'webview', 'city.txt');
       await plant(city, 'city: Oslo');
       const before = await snapshot(outside);
       const planted = await readFile(city, 'utf8');

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config git
-  libgtk-4-dev libwebkitgtk-6.0-dev libsoup-3.0-dev libbrotli-dev nlohmann-json3-dev
+  libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev libbrotli-dev nlohmann-json3-dev
   libgtest-dev googletest
   librsvg2-bin
 )
@@ -14,6 +14,9 @@ if [[ "${1:-}" == "--test" ]]; then
   packages+=(appstream lintian x11-utils)
   # The headless Wayland compositor of the end-to-end tests' second run.
   packages+=(weston)
+  # A screen reader's way into the window: the accessibility bus and its Python client, on a
+  # session bus of the test's own; and a settings daemon that changes the desktop's text scaling.
+  packages+=(dbus at-spi2-core python3-pyatspi xsettingsd)
 fi
 # libFuzzer and clang's sanitizer runtimes, for fuzz/run.sh only.
 if [[ "${1:-}" == "--fuzz" ]]; then

@@ -84,10 +84,12 @@ export function homeEnv(dirs, display) {
 // `screen` ({ width, height }) sizes the display's screen, which bounds the window's size.
 // `bin` and `args` start another executable of the test build (see configHost); `bin` is the app
 // under test when left out.
+// `beforeStart(display)` runs once the display server is up, before the app starts.
 // With `own`, the test starts the app itself, as its own child, and the driver attaches to it:
 // `app` ({ pid, ended }) then tells how it ended ({ code, signal, stderr }).
-export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = false, bin = binary(), args = [] } = {}) {
+export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = false, bin = binary(), args = [], beforeStart } = {}) {
   const server = await startDisplay(screen);
+  await beforeStart?.(server.display);
   const dirs = home ?? (await makeHome({ whoami }));
   const runEnv = { ...homeEnv(dirs), ...server.env, ...env };
   const port = await freePort();

@@ -40,7 +40,7 @@ constexpr Case kCases[] = {
        c.security.csp = kPolicy;
        c.security.dangerous_disable_asset_csp_modification = true;
      }},
-    // Settings the shell refuses.
+    // Settings only X11 honours: refused on any other display.
     {"position",
      [](AppConfig& c) {
        c.windows[0].x = 10;
@@ -50,6 +50,7 @@ constexpr Case kCases[] = {
     {"unfocused", [](AppConfig& c) { c.windows[0].focus = false; }},
     {"always-on-top", [](AppConfig& c) { c.windows[0].always_on_top = true; }},
     {"skip-taskbar", [](AppConfig& c) { c.windows[0].skip_taskbar = true; }},
+    // Settings the shell refuses.
     {"tray", [](AppConfig& c) { c.tray = true; }},
     {"updater",
      [](AppConfig& c) {

@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
-#include <webkit/webkit.h>
+#include <webkit2/webkit2.h>
 
 #include "base/signal.h"
 #include "bridge/bridge.h"
@@ -109,7 +110,7 @@ struct Runtime {
   bridge::Bridge bridge;
   std::filesystem::path data_dir;
   Owned<WebKitWebContext> web_context;
-  Owned<WebKitNetworkSession> session;
+  Owned<WebKitWebsiteDataManager> website_data;
   Owned<GMenu> menu;
   std::vector<Owned<WebKitWebView>> views;  // loading, until their windows take them
   WebKitWebView* main_view = nullptr;       // owned by its window
@@ -149,7 +150,6 @@ void on_startup(GApplication* app, Runtime* rt) {
 
 WindowServices window_services(Runtime& rt) {
   return {.context = rt.web_context.get(),
-          .session = rt.session.get(),
           .menu = rt.menu ? G_MENU_MODEL(rt.menu.get()) : nullptr,
           .bridge = &rt.bridge,
           .automation = kAutomation,
@@ -172,9 +172,12 @@ std::optional<Error> prepare(Runtime& rt) {
   const auto web_data = rt.data_dir / bridge::kWebViewDataFolder;
   const auto web_cache =
       std::filesystem::path(g_get_user_cache_dir()) / id / bridge::kWebViewDataFolder;
-  rt.session = adopt(webkit_network_session_new(web_data.c_str(), web_cache.c_str()));
-  rt.web_context = make_web_context();
-  if (!rt.session || !rt.web_context) return Error{"cannot make the web context"};
+  rt.website_data = adopt(WEBKIT_WEBSITE_DATA_MANAGER(
+      g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", web_data.c_str(),
+                   "base-cache-directory", web_cache.c_str(), nullptr)));
+  if (!rt.website_data) return Error{"cannot make the web context"};
+  rt.web_context = make_web_context(rt.website_data.get());
+  if (!rt.web_context) return Error{"cannot make the web context"};
   register_page_origin(rt.web_context.get(), rt.context.assets,
                        document_policy(rt.context.config.security),
                        [&rt] { rt.report(RunEvent::FirstAssetServed); });
@@ -244,8 +247,15 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
   if (!dev) return Error{std::string("the development address does not parse: ") + error->message};
   paint_on_main_thread();
   // GTK itself would abort without a display; the application reports it instead.
-  if (!gtk_init_check()) {
+  if (!gtk_init_check(nullptr, nullptr)) {
     return Error{"failed to initialize GTK: cannot open a display"};
+  }
+  // The window's class is the program's name, as the desktop entry's StartupWMClass says (GTK
+  // would capitalise it).
+  if (const char* name = g_get_prgname()) gdk_set_program_class(name);
+  if (!GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
+    const auto x11_only = x11_only_settings(context.config);
+    if (!x11_only.empty()) return Error{describe(x11_only)};
   }
   auto runtime =
       std::make_unique<Runtime>(std::move(context), dev.get(), std::move(state_->handler),

@@ -45,7 +45,7 @@ bool kept(WebKitContextMenuItem* item, bool developer_tools) {
   return std::find(kKeptActions.begin(), kKeptActions.end(), action) != kKeptActions.end();
 }
 
-gboolean on_context_menu(WebKitWebView*, WebKitContextMenu* menu, WebKitHitTestResult*,
+gboolean on_context_menu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*,
                          gpointer developer_tools) {
   // Walk from the end so removing an item does not move the ones still to be looked at.
   for (guint i = webkit_context_menu_get_n_items(menu); i-- > 0;) {
@@ -72,15 +72,52 @@ gboolean on_context_menu(WebKitWebView*, WebKitContextMenu* menu, WebKitHitTestR
   return webkit_context_menu_get_n_items(menu) == 0;  // nothing left: show no menu
 }
 
-gboolean on_drop(GtkDropTarget*, const GValue* value, double, double, bridge::Bridge* bridge) {
-  if (!G_VALUE_HOLDS(value, GDK_TYPE_FILE_LIST)) return FALSE;
-  auto paths = nlohmann::json::array();
-  for (GSList* f = static_cast<GSList*>(g_value_get_boxed(value)); f != nullptr; f = f->next) {
-    auto path = adopt(g_file_get_path(G_FILE(f->data)));
-    if (path) paths.push_back(path.get());
+// Takes a drag of files away from the web view: while the shell answers the drag's signals,
+// stopping each one, the web view's own handlers never run.
+GdkAtom uri_list() {
+  return gdk_atom_intern_static_string("text/uri-list");
+}
+
+bool offers_files(GtkWidget*, GdkDragContext* context) {
+  for (GList* t = gdk_drag_context_list_targets(context); t != nullptr; t = t->next) {
+    if (GDK_POINTER_TO_ATOM(t->data) == uri_list()) return true;
   }
-  bridge->emit("shell://file-drop", {{"paths", paths}});
+  return false;
+}
+
+gboolean on_drag_motion(GtkWidget* widget, GdkDragContext* context, int, int, guint time,
+                        gpointer) {
+  if (!offers_files(widget, context)) return FALSE;
+  g_signal_stop_emission_by_name(widget, "drag-motion");
+  gdk_drag_status(context, GDK_ACTION_COPY, time);
   return TRUE;
+}
+
+void on_drag_leave(GtkWidget* widget, GdkDragContext* context, guint, gpointer) {
+  if (offers_files(widget, context)) g_signal_stop_emission_by_name(widget, "drag-leave");
+}
+
+gboolean on_drag_drop(GtkWidget* widget, GdkDragContext* context, int, int, guint time, gpointer) {
+  if (!offers_files(widget, context)) return FALSE;
+  g_signal_stop_emission_by_name(widget, "drag-drop");
+  gtk_drag_get_data(widget, context, uri_list(), time);
+  return TRUE;
+}
+
+void on_drag_data(GtkWidget* widget, GdkDragContext* context, int, int, GtkSelectionData* data,
+                  guint, guint time, bridge::Bridge* bridge) {
+  if (!offers_files(widget, context)) return;
+  g_signal_stop_emission_by_name(widget, "drag-data-received");
+  auto paths = nlohmann::json::array();
+  if (char** uris = gtk_selection_data_get_uris(data)) {
+    for (char** uri = uris; *uri != nullptr; ++uri) {
+      auto path = adopt(g_filename_from_uri(*uri, nullptr, nullptr));
+      if (path) paths.push_back(path.get());
+    }
+    g_strfreev(uris);
+  }
+  gtk_drag_finish(context, TRUE, FALSE, time);
+  bridge->emit("shell://file-drop", {{"paths", paths}});
 }
 
 }  // namespace
@@ -95,12 +132,13 @@ void guard_web_view(WebKitWebView* view, std::string_view page_base, bool develo
   base::connect(view, "context-menu", on_context_menu, GINT_TO_POINTER(developer_tools));
 }
 
-void take_file_drops(GtkWidget* drop_area, bridge::Bridge* bridge) {
-  // Files dragged onto the window go to the shell before the web view sees them.
-  GtkDropTarget* target = gtk_drop_target_new(GDK_TYPE_FILE_LIST, GDK_ACTION_COPY);
-  gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(target), GTK_PHASE_CAPTURE);
-  base::connect(target, "drop", on_drop, bridge);
-  gtk_widget_add_controller(drop_area, GTK_EVENT_CONTROLLER(target));
+void take_file_drops(GtkWidget* view, bridge::Bridge* bridge) {
+  // The web view is the drag destination under the pointer; the shell's handlers run before
+  // its own and stop them for a drag that carries files.
+  base::connect(view, "drag-motion", on_drag_motion, nullptr);
+  base::connect(view, "drag-leave", on_drag_leave, nullptr);
+  base::connect(view, "drag-drop", on_drag_drop, nullptr);
+  base::connect(view, "drag-data-received", on_drag_data, bridge);
 }
 
 }  // namespace shell

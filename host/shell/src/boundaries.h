@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include <webkit/webkit.h>
+#include <webkit2/webkit2.h>
 
 #include "bridge/bridge.h"
 
@@ -14,9 +14,9 @@ namespace shell {
 // context menu keeps "Inspect Element").
 void guard_web_view(WebKitWebView* view, std::string_view page_base, bool developer_tools);
 
-// Dropped files on `drop_area` are announced to the page as the event "shell://file-drop" instead
+// Files dropped on `view` are announced to the page as the event "shell://file-drop" instead
 // of reaching the web view. Without this, the web view gets them as a browser does, and a page
 // that does not take them stays where it is.
-void take_file_drops(GtkWidget* drop_area, bridge::Bridge* bridge);
+void take_file_drops(GtkWidget* view, bridge::Bridge* bridge);
 
 }  // namespace shell

@@ -65,7 +65,8 @@ void ask_keys_seen(WebKitWebView* view, GtkWindow* window) {
                                       std::make_unique<CloseWaiter>(window).release());
 }
 
-gboolean on_close_request(GtkWindow* window, gpointer) {
+gboolean on_delete(GtkWidget* widget, GdkEvent*, gpointer) {
+  GtkWindow* window = GTK_WINDOW(widget);
   auto* state = static_cast<CloseState*>(g_object_get_data(G_OBJECT(window), "vintrel-close"));
   if (state == nullptr || state->drained) return FALSE;
   if (state->draining) return TRUE;
@@ -98,7 +99,7 @@ void close_after_page(GtkWindow* window, std::shared_ptr<WeakRef<WebKitWebView>>
   g_object_set_data_full(G_OBJECT(window), "vintrel-close", state.release(), [](gpointer p) {
     std::unique_ptr<CloseState>(static_cast<CloseState*>(p));
   });
-  base::connect(window, "close-request", on_close_request, nullptr);
+  base::connect(GTK_WIDGET(window), "delete-event", on_delete, nullptr);
 }
 
 }  // namespace shell

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include <gtk/gtk.h>
-#include <webkit/webkit.h>
+#include <webkit2/webkit2.h>
 
 #include "release.h"
 

@@ -13,9 +13,8 @@ gboolean on_attach(WebKitWebInspector* inspector, gpointer) {
   return TRUE;
 }
 
-gboolean show_inspector(GtkWidget*, GVariant*, gpointer view) {
+void show_inspector(GSimpleAction*, GVariant*, gpointer view) {
   webkit_web_inspector_show(webkit_web_view_get_inspector(WEBKIT_WEB_VIEW(view)));
-  return TRUE;
 }
 
 gboolean refuse(GtkWindow* window, gboolean, gpointer) {
@@ -31,13 +30,12 @@ void allow_inspector(GtkWindow* window, WebKitWebView* view) {
   base::connect(webkit_web_view_get_inspector(view), "attach", on_attach, nullptr);
 
   // Like the menu's shortcuts, this one runs after the page has seen the key.
-  GtkEventController* shortcuts = gtk_shortcut_controller_new();
-  gtk_event_controller_set_propagation_phase(shortcuts, GTK_PHASE_BUBBLE);
-  gtk_shortcut_controller_add_shortcut(
-      GTK_SHORTCUT_CONTROLLER(shortcuts),
-      gtk_shortcut_new(gtk_shortcut_trigger_parse_string("<Control><Shift>i"),
-                       gtk_callback_action_new(show_inspector, view, nullptr)));
-  gtk_widget_add_controller(GTK_WIDGET(window), shortcuts);
+  const GActionEntry entries[] = {
+      {"show-inspector", show_inspector, nullptr, nullptr, nullptr, {}}};
+  g_action_map_add_action_entries(G_ACTION_MAP(window), entries, G_N_ELEMENTS(entries), view);
+  const char* const accels[] = {"<Control><Shift>i", nullptr};
+  gtk_application_set_accels_for_action(gtk_window_get_application(window), "win.show-inspector",
+                                        accels);
 }
 
 void refuse_gtk_inspector(GtkWindow* window) {

@@ -1,9 +1,13 @@
 #include "menu.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/signal.h"
+#include "zoom.h"
 
 namespace shell {
 namespace {
@@ -11,47 +15,45 @@ namespace {
 struct Entry {
   const char* label;
   const char* action;
-  const char* accel;           // null: no shortcut
-  const char* edit = nullptr;  // the web view's editing command, for the Edit menu's actions
+  std::array<const char*, 3> accels;  // the first is the one the menu shows; null-terminated
+  const char* edit = nullptr;         // the web view's editing command, for the Edit menu's actions
 };
 
 constexpr std::string_view kWindowScope = "win.";
 
-constexpr std::array kAppEntries{Entry{"_Quit", "app.quit", "<Control>q"}};
+constexpr std::array kAppEntries{Entry{"_Quit", "app.quit", {"<Control>q"}}};
 // The one list of the edit actions: menu, shortcuts, actions and editing commands.
 constexpr std::array kEditEntries{
-    Entry{"_Undo", "win.undo", "<Control>z", WEBKIT_EDITING_COMMAND_UNDO},
-    Entry{"_Redo", "win.redo", "<Control><Shift>z", WEBKIT_EDITING_COMMAND_REDO},
-    Entry{"Cu_t", "win.cut", "<Control>x", WEBKIT_EDITING_COMMAND_CUT},
-    Entry{"_Copy", "win.copy", "<Control>c", WEBKIT_EDITING_COMMAND_COPY},
-    Entry{"_Paste", "win.paste", "<Control>v", WEBKIT_EDITING_COMMAND_PASTE},
-    Entry{"Select _All", "win.select-all", "<Control>a", WEBKIT_EDITING_COMMAND_SELECT_ALL},
+    Entry{"_Undo", "win.undo", {"<Control>z"}, WEBKIT_EDITING_COMMAND_UNDO},
+    Entry{"_Redo", "win.redo", {"<Control><Shift>z"}, WEBKIT_EDITING_COMMAND_REDO},
+    Entry{"Cu_t", "win.cut", {"<Control>x"}, WEBKIT_EDITING_COMMAND_CUT},
+    Entry{"_Copy", "win.copy", {"<Control>c"}, WEBKIT_EDITING_COMMAND_COPY},
+    Entry{"_Paste", "win.paste", {"<Control>v"}, WEBKIT_EDITING_COMMAND_PASTE},
+    Entry{"Select _All", "win.select-all", {"<Control>a"}, WEBKIT_EDITING_COMMAND_SELECT_ALL},
+};
+// Ctrl+= is where Ctrl+plus is on most layouts without Shift.
+constexpr std::array kViewEntries{
+    Entry{"Zoom _In", "win.zoom-in", {"<Control>plus", "<Control>equal", "<Control>KP_Add"}},
+    Entry{"Zoom _Out", "win.zoom-out", {"<Control>minus", "<Control>KP_Subtract"}},
+    Entry{"_Actual Size", "win.zoom-reset", {"<Control>0", "<Control>KP_0"}},
 };
 constexpr std::array kWindowEntries{
-    Entry{"_Minimize", "win.minimize", "<Control>m"},
-    Entry{"_Close", "win.close", "<Control>w"},
+    Entry{"_Minimize", "win.minimize", {"<Control>m"}},
+    Entry{"_Close", "win.close", {"<Control>w"}},
 };
 
-template <std::size_t N>
-Owned<GMenu> section(const std::array<Entry, N>& entries) {
+Owned<GMenu> section(std::span<const Entry> entries) {
   auto menu = adopt(g_menu_new());
   for (const Entry& e : entries) {
     auto item = adopt(g_menu_item_new(e.label, e.action));
-    g_menu_item_set_attribute(item.get(), "accel", "s", e.accel);
     g_menu_append_item(menu.get(), item.get());
   }
   return menu;
 }
 
-// The shortcuts run after the page has seen the key and left it alone, and in the order the
-// keys were typed: a Ctrl+Q right after typing must not overtake the last letters.
-template <std::size_t N>
-void add_shortcuts(GtkShortcutController* controller, const std::array<Entry, N>& entries) {
-  for (const Entry& e : entries) {
-    gtk_shortcut_controller_add_shortcut(
-        controller, gtk_shortcut_new(gtk_shortcut_trigger_parse_string(e.accel),
-                                     gtk_named_action_new(e.action)));
-  }
+void set_accels(GtkApplication* app, std::span<const Entry> entries) {
+  for (const Entry& e : entries)
+    gtk_application_set_accels_for_action(app, e.action, e.accels.data());
 }
 
 void quit(GSimpleAction*, GVariant*, gpointer app) {
@@ -78,6 +80,20 @@ void edit(GSimpleAction* action, GVariant*, gpointer view) {
   }
 }
 
+// The shortcuts run after the page has seen the key and left it alone, and in the order the
+// keys were typed: a Ctrl+Q right after typing must not overtake the last letters. GTK's own
+// order is the other way round (the window's shortcuts, then the focused widget), so the window
+// hands the key to the focused widget first. The web view takes every key and hands back, a
+// moment later and in order, those the page left alone; they come here once more, and then
+// reach the shortcuts.
+gboolean on_key_press(GtkWidget* widget, GdkEvent* event, gpointer) {
+  GtkWindow* window = GTK_WINDOW(widget);
+  auto* key = reinterpret_cast<GdkEventKey*>(event);
+  if (gtk_window_propagate_key_event(window, key)) return TRUE;
+  if (gtk_window_activate_key(window, key)) return TRUE;
+  return gtk_bindings_activate_event(G_OBJECT(window), key);
+}
+
 }  // namespace
 
 Owned<GMenu> standard_menu(std::string_view app_name) {
@@ -85,6 +101,7 @@ Owned<GMenu> standard_menu(std::string_view app_name) {
   const std::string title(app_name);
   g_menu_append_submenu(bar.get(), title.c_str(), G_MENU_MODEL(section(kAppEntries).get()));
   g_menu_append_submenu(bar.get(), "_Edit", G_MENU_MODEL(section(kEditEntries).get()));
+  g_menu_append_submenu(bar.get(), "_View", G_MENU_MODEL(section(kViewEntries).get()));
   g_menu_append_submenu(bar.get(), "_Window", G_MENU_MODEL(section(kWindowEntries).get()));
   return bar;
 }
@@ -92,6 +109,10 @@ Owned<GMenu> standard_menu(std::string_view app_name) {
 void install_app_actions(GtkApplication* app) {
   const GActionEntry entries[] = {{"quit", quit, nullptr, nullptr, nullptr, {}}};
   g_action_map_add_action_entries(G_ACTION_MAP(app), entries, G_N_ELEMENTS(entries), app);
+  set_accels(app, kAppEntries);
+  set_accels(app, kEditEntries);
+  set_accels(app, kViewEntries);
+  set_accels(app, kWindowEntries);
 }
 
 void install_window_actions(GtkApplicationWindow* window, WebKitWebView* view) {
@@ -101,9 +122,30 @@ void install_window_actions(GtkApplicationWindow* window, WebKitWebView* view) {
   }
   g_action_map_add_action_entries(G_ACTION_MAP(window), edits.data(),
                                   static_cast<gint>(edits.size()), view);
+  const GActionEntry zooms[] = {
+      {"zoom-in",
+       [](GSimpleAction*, GVariant*, gpointer v) { zoom_in(WEBKIT_WEB_VIEW(v)); },
+       nullptr,
+       nullptr,
+       nullptr,
+       {}},
+      {"zoom-out",
+       [](GSimpleAction*, GVariant*, gpointer v) { zoom_out(WEBKIT_WEB_VIEW(v)); },
+       nullptr,
+       nullptr,
+       nullptr,
+       {}},
+      {"zoom-reset",
+       [](GSimpleAction*, GVariant*, gpointer v) { zoom_reset(WEBKIT_WEB_VIEW(v)); },
+       nullptr,
+       nullptr,
+       nullptr,
+       {}},
+  };
+  g_action_map_add_action_entries(G_ACTION_MAP(window), zooms, G_N_ELEMENTS(zooms), view);
   const GActionEntry controls[] = {
       {"minimize",
-       [](GSimpleAction*, GVariant*, gpointer w) { gtk_window_minimize(GTK_WINDOW(w)); },
+       [](GSimpleAction*, GVariant*, gpointer w) { gtk_window_iconify(GTK_WINDOW(w)); },
        nullptr,
        nullptr,
        nullptr,
@@ -116,13 +158,7 @@ void install_window_actions(GtkApplicationWindow* window, WebKitWebView* view) {
        {}},
   };
   g_action_map_add_action_entries(G_ACTION_MAP(window), controls, G_N_ELEMENTS(controls), window);
-
-  GtkEventController* shortcuts = gtk_shortcut_controller_new();
-  gtk_event_controller_set_propagation_phase(shortcuts, GTK_PHASE_BUBBLE);
-  add_shortcuts(GTK_SHORTCUT_CONTROLLER(shortcuts), kAppEntries);
-  add_shortcuts(GTK_SHORTCUT_CONTROLLER(shortcuts), kEditEntries);
-  add_shortcuts(GTK_SHORTCUT_CONTROLLER(shortcuts), kWindowEntries);
-  gtk_widget_add_controller(GTK_WIDGET(window), shortcuts);
+  base::connect(GTK_WIDGET(window), "key-press-event", on_key_press, nullptr);
 }
 
 }  // namespace shell

@@ -110,7 +110,7 @@ gboolean on_load_failed(WebKitWebView*, WebKitLoadEvent, char* uri, GError*,
 
 // Whatever still becomes a download (a link with the download attribute, say) stops here,
 // before the web view has chosen a file to write.
-void on_download_started(WebKitNetworkSession*, WebKitDownload* download, gpointer) {
+void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {
   webkit_download_cancel(download);
 }
 
@@ -128,11 +128,11 @@ void guard_navigation(WebKitWebView* view, rules::NavigationPolicy policy) {
   base::connect(view, "decide-policy", on_decide_policy, data);
   base::connect(view, "load-failed", on_load_failed, data);
 
-  // Under automation the web view has a session of its own: guard the one it uses, once.
-  WebKitNetworkSession* session = webkit_web_view_get_network_session(view);
-  if (g_object_get_data(G_OBJECT(session), kDownloadsGuarded) == nullptr) {
-    g_object_set_data(G_OBJECT(session), kDownloadsGuarded, GINT_TO_POINTER(1));
-    base::connect(session, "download-started", on_download_started, nullptr);
+  // Guard the context the view uses, once.
+  WebKitWebContext* context = webkit_web_view_get_context(view);
+  if (g_object_get_data(G_OBJECT(context), kDownloadsGuarded) == nullptr) {
+    g_object_set_data(G_OBJECT(context), kDownloadsGuarded, GINT_TO_POINTER(1));
+    base::connect(context, "download-started", on_download_started, nullptr);
   }
 }
 

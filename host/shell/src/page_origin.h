@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include <webkit/webkit.h>
+#include <webkit2/webkit2.h>
 
 #include "assets/embedded.h"
 

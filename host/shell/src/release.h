@@ -5,7 +5,7 @@
 
 #include <gtk/gtk.h>
 #include <libsoup/soup.h>
-#include <webkit/webkit.h>
+#include <webkit2/webkit2.h>
 
 #include "base/owned.h"
 
@@ -22,7 +22,7 @@ struct Release<GtkCssProvider> : UnrefObject {};
 template <>
 struct Release<GtkWindow> : UnrefObject {};
 template <>
-struct Release<WebKitNetworkSession> : UnrefObject {};
+struct Release<WebKitWebsiteDataManager> : UnrefObject {};
 template <>
 struct Release<WebKitURISchemeResponse> : UnrefObject {};
 template <>

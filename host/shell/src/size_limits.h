@@ -7,9 +7,8 @@
 namespace shell {
 
 // Keeps the page's area of `window` within the configuration's minimum and maximum sizes;
-// `extra_height` is what the window adds above the page (menu bar, title bar). GTK 4 offers no
-// maximum size, and tells the windowing system only the minimum: the window's surface is held to
-// the limits whenever its size is computed, so a larger size the system gives it is undone.
+// `extra_height` is what the window adds above the page (the menu bar). The windowing system is
+// told them as the window's geometry hints, and a size that breaks them anyway is undone.
 void limit_size(GtkWindow* window, const WindowConfig& config, int extra_height);
 
 }  // namespace shell

@@ -5,9 +5,8 @@
 namespace shell {
 namespace {
 
-constexpr std::string_view kPlacement = "GTK 4 leaves the placement of windows to the system";
-constexpr std::string_view kControls =
-    "GTK 4 cannot disable a window's maximise or minimise control";
+constexpr std::string_view kPlacement = "only X11 lets a window choose its place";
+constexpr std::string_view kControls = "GTK cannot disable a window's maximise or minimise control";
 constexpr std::string_view kMacOs = "a macOS setting";
 constexpr std::string_view kNoFunction = "the shell has no such built-in function";
 
@@ -35,16 +34,10 @@ void check_window(const WindowConfig& w, std::size_t index,
                   std::vector<UnsupportedSetting>& found) {
   using W = WindowConfig;
   Check<W>(w, "windows[" + std::to_string(index) + "].", found)
-      .off(&W::x, "x", kPlacement)
-      .off(&W::y, "y", kPlacement)
-      .off(&W::center, "center", kPlacement)
       .off(&W::maximizable, "maximizable", kControls)
       .off(&W::minimizable, "minimizable", kControls)
-      .off(&W::focus, "focus", "GTK 4 cannot open a window without giving it the keyboard focus")
-      .off(&W::always_on_top, "always_on_top", "GTK 4 cannot keep a window above the others")
       .off(&W::content_protected, "content_protected",
            "neither X11 nor Wayland lets a window refuse screen capture")
-      .off(&W::skip_taskbar, "skip_taskbar", "GTK 4 cannot keep a window off the taskbar")
       .off(&W::title_bar_style, "title_bar_style", kMacOs)
       .off(&W::hidden_title, "hidden_title", kMacOs)
       .off(&W::accept_first_mouse, "accept_first_mouse", kMacOs)
@@ -88,6 +81,21 @@ bool has_control_character(std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<UnsupportedSetting> x11_only_settings(const AppConfig& config) {
+  std::vector<UnsupportedSetting> found;
+  using W = WindowConfig;
+  for (std::size_t i = 0; i < config.windows.size(); ++i) {
+    Check<W>(config.windows[i], "windows[" + std::to_string(i) + "].", found)
+        .off(&W::x, "x", kPlacement)
+        .off(&W::y, "y", kPlacement)
+        .off(&W::center, "center", kPlacement)
+        .off(&W::focus, "focus", "only X11 lets a window open without the keyboard focus")
+        .off(&W::always_on_top, "always_on_top", "only X11 lets a window keep above the others")
+        .off(&W::skip_taskbar, "skip_taskbar", "only X11 lets a window keep off the taskbar");
+  }
+  return found;
+}
 
 std::vector<UnsupportedSetting> unsupported_settings(const AppConfig& config, CallPattern pattern) {
   std::vector<UnsupportedSetting> found;

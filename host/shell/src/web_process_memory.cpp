@@ -19,11 +19,12 @@ void paint_on_main_thread() {
   g_setenv("WEBKIT_SKIA_GPU_PAINTING_THREADS", "0", FALSE);
 }
 
-Owned<WebKitWebContext> make_web_context() {
+Owned<WebKitWebContext> make_web_context(WebKitWebsiteDataManager* data) {
   const auto settings = adopt(webkit_memory_pressure_settings_new());
   webkit_memory_pressure_settings_set_memory_limit(settings.get(), kMemoryLimitMiB);
-  return adopt(WEBKIT_WEB_CONTEXT(
-      g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "memory-pressure-settings", settings.get(), nullptr)));
+  return adopt(
+      WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data,
+                                      "memory-pressure-settings", settings.get(), nullptr)));
 }
 
 }  // namespace shell

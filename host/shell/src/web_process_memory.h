@@ -1,6 +1,6 @@
 #pragma once
 
-#include <webkit/webkit.h>
+#include <webkit2/webkit2.h>
 
 #include "release.h"
 
@@ -19,7 +19,7 @@ namespace shell {
 void paint_on_main_thread();
 
 // A web context whose web processes purge the engine's caches once they hold well over what one
-// page load needs, and never kills one.
-Owned<WebKitWebContext> make_web_context();
+// page load needs, and never kills one; its pages keep their data in `data`.
+Owned<WebKitWebContext> make_web_context(WebKitWebsiteDataManager* data);
 
 }  // namespace shell

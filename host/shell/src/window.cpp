@@ -43,10 +43,10 @@ bridge::ScriptSink sink_for(const std::shared_ptr<WeakRef<WebKitWebView>>& view)
   };
 }
 
-void on_message(WebKitUserContentManager*, JSCValue* value, ViewState* state) {
+void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, ViewState* state) {
   auto view = state->view->get();
   if (!view) return;
-  auto text = adopt(jsc_value_to_string(value));
+  auto text = adopt(jsc_value_to_string(webkit_javascript_result_get_js_value(result)));
   // Where the message came from is what the web view knows of its page, not what it claims.
   const char* uri = webkit_web_view_get_uri(view.get());
   state->bridge->on_message(text ? text.get() : "", state->label, uri ? uri : "",
@@ -81,15 +81,15 @@ Owned<WebKitUserContentManager> content_manager(ViewState* state,
     add_top_frame_script(manager.get(), "Object.freeze(Object.prototype);", nullptr);
   }
   count_keys(manager.get());
-  webkit_user_content_manager_register_script_message_handler(manager.get(), "ipc",
-                                                              bridge::kBridgeWorld);
+  webkit_user_content_manager_register_script_message_handler_in_world(manager.get(), "ipc",
+                                                                       bridge::kBridgeWorld);
   base::connect(manager.get(), "script-message-received::ipc", on_message, state);
   return manager;
 }
 
 int natural_height(GtkWidget* widget) {
   int height = 0;
-  gtk_widget_measure(widget, GTK_ORIENTATION_VERTICAL, -1, nullptr, &height, nullptr, nullptr);
+  gtk_widget_get_preferred_height(widget, nullptr, &height);
   return height;
 }
 
@@ -100,6 +100,25 @@ void apply_window_settings(GtkWindow* window, const WindowConfig& config) {
   gtk_window_set_deletable(window, config.closable);
   if (config.maximized) gtk_window_maximize(window);
   if (config.fullscreen) gtk_window_fullscreen(window);
+  // Only an X11 display gets here with these set away from their defaults.
+  gtk_window_set_keep_above(window, config.always_on_top);
+  gtk_window_set_skip_taskbar_hint(window, config.skip_taskbar);
+  gtk_window_set_focus_on_map(window, config.focus);
+  if (config.center) gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+  if (config.x || config.y) {
+    gtk_window_move(window, static_cast<int>(config.x.value_or(0)),
+                    static_cast<int>(config.y.value_or(0)));
+  }
+}
+
+// Presenting a window that is not mapped yet only shows it: the focus is the window manager's to
+// give when it maps the window. Without one (a bare X server) nobody would, so the window asks for
+// it again once it is on the screen.
+gboolean take_focus_once_mapped(GtkWidget* window, GdkEvent*, gpointer) {
+  g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(take_focus_once_mapped),
+                                       nullptr);
+  gtk_window_present(GTK_WINDOW(window));
+  return FALSE;
 }
 
 }  // namespace
@@ -114,9 +133,8 @@ Owned<WebKitWebView> load_view(const WindowConfig& config, const WindowServices&
   auto manager = content_manager(state.get(), services.page_scripts, services.freeze_prototype);
   // The window takes its own reference when the view is put into it.
   auto view = adopt(WEBKIT_WEB_VIEW(g_object_ref_sink(
-      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", services.context, "network-session",
-                   services.session, "user-content-manager", manager.get(),
-                   "is-controlled-by-automation", services.automation, nullptr))));
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", services.context, "user-content-manager",
+                   manager.get(), "is-controlled-by-automation", services.automation, nullptr))));
   state->view = std::make_shared<WeakRef<WebKitWebView>>(view.get());
   trim_heap_after_loads(view.get());
   // The driver's screenshots wait for the page's next repaint when it is drawn without
@@ -149,37 +167,35 @@ void open_window(GtkApplication* app, const WindowConfig& config, const WindowSe
   if (config.transparent) make_transparent(GTK_WINDOW(window), view);
 
   GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
-  GtkWidget* menubar = gtk_popover_menu_bar_new_from_model(services.menu);
-  gtk_box_append(GTK_BOX(box), menubar);
-  gtk_widget_set_vexpand(view_widget, TRUE);
-  gtk_widget_set_hexpand(view_widget, TRUE);
+  GtkWidget* menubar = gtk_menu_bar_new_from_model(services.menu);
+  gtk_box_pack_start(GTK_BOX(box), menubar, FALSE, FALSE, 0);
   // The minimum size, like the size, is the page's.
   if (config.min_width || config.min_height) {
     gtk_widget_set_size_request(view_widget, static_cast<int>(config.min_width.value_or(-1)),
                                 static_cast<int>(config.min_height.value_or(-1)));
   }
-  gtk_box_append(GTK_BOX(box), view_widget);
-  gtk_window_set_child(GTK_WINDOW(window), box);
-  if (config.file_drop_enabled) take_file_drops(box, services.bridge);
+  gtk_box_pack_start(GTK_BOX(box), view_widget, TRUE, TRUE, 0);
+  gtk_container_add(GTK_CONTAINER(window), box);
+  if (config.file_drop_enabled) take_file_drops(view_widget, services.bridge);
   refuse_gtk_inspector(GTK_WINDOW(window));
   if (services.developer_tools) allow_inspector(GTK_WINDOW(window), view);
 
-  // The configured size is the page's: the menu bar comes on top of it, and so does the title
-  // bar where GTK draws one itself (on Wayland). GTK makes that title bar when it realizes the
-  // window, as a child of the window beside its content.
-  gtk_widget_realize(window);
-  int chrome_height = natural_height(menubar);
-  for (GtkWidget* child = gtk_widget_get_first_child(window); child != nullptr;
-       child = gtk_widget_get_next_sibling(child)) {
-    if (child != box) chrome_height += natural_height(child);
-  }
+  // The configured size is the page's: the menu bar comes on top of it. A title bar GTK draws
+  // itself (on Wayland) GTK adds to the default size on its own.
+  gtk_widget_show_all(box);
+  const int chrome_height = natural_height(menubar);
   gtk_window_set_default_size(GTK_WINDOW(window), static_cast<int>(config.width),
                               static_cast<int>(config.height) + chrome_height);
   limit_size(GTK_WINDOW(window), config, chrome_height);
 
   if (config.visible) {
-    gtk_window_present(GTK_WINDOW(window));
     gtk_widget_grab_focus(view_widget);
+    if (config.focus) {
+      base::connect(window, "map-event", take_focus_once_mapped, nullptr);
+      gtk_window_present(GTK_WINDOW(window));
+    } else {
+      gtk_widget_show(window);
+    }
   }
 }
 

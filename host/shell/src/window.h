@@ -4,7 +4,7 @@
 #include <string>
 
 #include <gtk/gtk.h>
-#include <webkit/webkit.h>
+#include <webkit2/webkit2.h>
 
 #include "bridge/bridge.h"
 #include "release.h"
@@ -15,7 +15,6 @@ namespace shell {
 // What a window needs from the running application.
 struct WindowServices {
   WebKitWebContext* context;
-  WebKitNetworkSession* session;
   GMenuModel* menu;  // none until GTK has started the application
   bridge::Bridge* bridge;
   bool automation;            // the web view is driven by WebKitWebDriver

@@ -17,10 +17,14 @@ AppConfig one_window() {
   return config;
 }
 
-std::vector<std::string> names(const AppConfig& config) {
+std::vector<std::string> names(const std::vector<shell::UnsupportedSetting>& settings) {
   std::vector<std::string> list;
-  for (const auto& setting : shell::unsupported_settings(config)) list.push_back(setting.name);
+  for (const auto& setting : settings) list.push_back(setting.name);
   return list;
+}
+
+std::vector<std::string> names(const AppConfig& config) {
+  return names(shell::unsupported_settings(config));
 }
 
 struct Case {
@@ -30,15 +34,9 @@ struct Case {
 
 TEST(UnsupportedSettings, EachIsNamedWhenSetAwayFromItsDefault) {
   const std::vector<Case> cases{
-      {"windows[0].x", [](AppConfig& c) { c.windows[0].x = 0; }},
-      {"windows[0].y", [](AppConfig& c) { c.windows[0].y = 10; }},
-      {"windows[0].center", [](AppConfig& c) { c.windows[0].center = true; }},
       {"windows[0].maximizable", [](AppConfig& c) { c.windows[0].maximizable = false; }},
       {"windows[0].minimizable", [](AppConfig& c) { c.windows[0].minimizable = false; }},
-      {"windows[0].focus", [](AppConfig& c) { c.windows[0].focus = false; }},
-      {"windows[0].always_on_top", [](AppConfig& c) { c.windows[0].always_on_top = true; }},
       {"windows[0].content_protected", [](AppConfig& c) { c.windows[0].content_protected = true; }},
-      {"windows[0].skip_taskbar", [](AppConfig& c) { c.windows[0].skip_taskbar = true; }},
       {"windows[0].title_bar_style",
        [](AppConfig& c) { c.windows[0].title_bar_style = shell::TitleBarStyle::Overlay; }},
       {"windows[0].hidden_title", [](AppConfig& c) { c.windows[0].hidden_title = true; }},
@@ -88,6 +86,28 @@ TEST(UnsupportedSettings, EachIsNamedWhenSetAwayFromItsDefault) {
   }
 }
 
+// Honoured on X11, refused on any other display; never refused everywhere.
+TEST(UnsupportedSettings, WindowPlacementAndFocusAreForX11Only) {
+  const std::vector<Case> cases{
+      {"windows[0].x", [](AppConfig& c) { c.windows[0].x = 0; }},
+      {"windows[0].y", [](AppConfig& c) { c.windows[0].y = 10; }},
+      {"windows[0].center", [](AppConfig& c) { c.windows[0].center = true; }},
+      {"windows[0].focus", [](AppConfig& c) { c.windows[0].focus = false; }},
+      {"windows[0].always_on_top", [](AppConfig& c) { c.windows[0].always_on_top = true; }},
+      {"windows[0].skip_taskbar", [](AppConfig& c) { c.windows[0].skip_taskbar = true; }},
+  };
+  for (const Case& c : cases) {
+    AppConfig config = one_window();
+    c.set(config);
+    EXPECT_EQ(names(shell::x11_only_settings(config)), std::vector<std::string>{c.name});
+    EXPECT_EQ(names(config), std::vector<std::string>{}) << c.name;
+  }
+  AppConfig config = one_window();
+  config.tray = true;
+  config.windows[0].maximizable = false;
+  EXPECT_EQ(names(shell::x11_only_settings(config)), std::vector<std::string>{});
+}
+
 // What the shell honours, and what only the packaging reads, passes.
 TEST(UnsupportedSettings, NoneInAConfigurationTheShellHonours) {
   AppConfig config = one_window();
@@ -116,12 +136,13 @@ TEST(UnsupportedSettings, NoneInAConfigurationTheShellHonours) {
 
 TEST(UnsupportedSettings, AreDescribedInOneLineWithTheirReasons) {
   AppConfig config = one_window();
-  config.windows[0].center = true;
+  config.windows[0].maximizable = false;
   config.tray = true;
   const std::string text = shell::describe(shell::unsupported_settings(config));
   EXPECT_EQ(text,
-            "the configuration sets what this shell cannot honour: windows[0].center (GTK 4 "
-            "leaves the placement of windows to the system); tray (the shell has no tray item)");
+            "the configuration sets what this shell cannot honour: windows[0].maximizable (GTK "
+            "cannot disable a window's maximise or minimise control); tray (the shell has no tray "
+            "item)");
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace shell {
 
 // What the shell makes of each setting. Most it honours. Those it cannot honour on Linux are
 // marked "refused": set away from its default, such a setting stops the start with one line
-// naming it (see unsupported_settings.h) rather than being ignored. Those marked "packaging
+// naming it (see unsupported_settings.h) rather than being ignored. Those marked "X11 only" are
+// refused in the same way on any other display. Those marked "packaging
 // only" are read by nothing at run time; the package takes its facts from cmake/Facts.cmake.
 
 enum class TitleBarStyle { Visible, Transparent, Overlay };
@@ -24,7 +25,7 @@ struct WindowConfig {
   std::string title;
   double width = 800;
   double height = 600;
-  std::optional<double> x;  // refused, as y and center: GTK 4 places no window
+  std::optional<double> x;  // X11 only, as y and center: Wayland lets no window place itself
   std::optional<double> y;
   bool center = false;
   // The window is held to these, as far as the page's area goes, however it is resized.
@@ -33,18 +34,18 @@ struct WindowConfig {
   std::optional<double> max_width;
   std::optional<double> max_height;
   bool resizable = true;
-  bool maximizable = true;  // refused, as minimizable: GTK 4 has no switch for the controls
+  bool maximizable = true;  // refused, as minimizable: GTK has no switch for the controls
   bool minimizable = true;
   bool closable = true;
   bool fullscreen = false;
-  bool focus = true;         // refused when off: GTK 4 cannot open a window without the focus
+  bool focus = true;         // X11 only when off: a window that opens without the focus
   bool transparent = false;  // no background from the window or the web view
   bool maximized = false;
   bool visible = true;
   bool decorations = true;
-  bool always_on_top = false;      // refused
+  bool always_on_top = false;      // X11 only
   bool content_protected = false;  // refused
-  bool skip_taskbar = false;       // refused
+  bool skip_taskbar = false;       // X11 only
   // Unset: follow the system. Set: GTK's dark preference, and with it the page's
   // `prefers-color-scheme`, for the whole application.
   std::optional<Theme> theme;

@@ -20,6 +20,11 @@ struct UnsupportedSetting {
 std::vector<UnsupportedSetting> unsupported_settings(const AppConfig& config,
                                                      CallPattern pattern = CallPattern::Direct);
 
+// The settings of `config`, set away from their defaults, that only an X11 display can honour
+// (where a window is placed, whether it takes the focus, keeps above or off the taskbar): the
+// shell refuses them on any other display, in the same way.
+std::vector<UnsupportedSetting> x11_only_settings(const AppConfig& config);
+
 // One line naming each setting with its reason, for the start's diagnostic.
 std::string describe(const std::vector<UnsupportedSetting>& settings);
 

@@ -1,0 +1,90 @@
+import assert from 'node:assert/strict';
+import { execFile, spawn } from 'node:child_process';
+import { promisify } from 'node:util';
+import { after, before, describe, it } from 'node:test';
+
+import { homeEnv, makeHome, removeHome } from './lib/app.mjs';
+import { nodes, startAccessibilityBus, walker } from './lib/accessible.mjs';
+import { startWeatherServer } from './lib/weather-server.mjs';
+import { startXvfb } from './lib/xvfb.mjs';
+import { until } from './lib/wait.mjs';
+
+const run = promisify(execFile);
+const TITLE = 'Quorvex Vintrel';
+const FIGURES = ["It's 10", 'Feels like: -3.5', 'Humidity: 64%', 'Wind speed: 4.12m/s'];
+
+const named = (tree, role, name) =>
+  [...nodes(tree)].find((n) => n.role === role && (name instanceof RegExp ? name.test(n.name) : n.name === name));
+// What a screen reader reads out: each node's name and its text.
+const spoken = (tree) => [...nodes(tree)].flatMap((n) => [n.name, n.text])
+  .filter(Boolean).map((t) => t.replace(/\s+/g, ' ').trim());
+
+// The release build, as a person runs it, in a desktop session with the accessibility bus: a
+// screen reader reaches the page through the window.
+describe('the window through the accessibility bus', () => {
+  let x, home, bus, server, app;
+  const tree = () => walker(bus.env, 'tree', TITLE);
+  const treeWith = (what, test) => until(what, async () => {
+    const t = await tree();
+    return t && test(t) ? t : null;
+  }, 20000);
+
+  before(async () => {
+    server = await startWeatherServer();
+    x = await startXvfb();
+    home = await makeHome();
+    bus = await startAccessibilityBus({ ...homeEnv(home), DISPLAY: x.display });
+    const child = spawn(process.env.VINTREL_PLAIN_BIN, [], { env: bus.env, stdio: ['ignore', 'ignore', 'pipe'] });
+    let stderr = '';
+    child.stderr.on('data', (c) => { stderr += c; });
+    app = { child, stderr: () => stderr, ended: new Promise((r) => child.once('exit', (code, signal) => r({ code, signal }))) };
+  });
+  after(async () => {
+    if (app?.child.exitCode === null) app.child.kill('SIGKILL');
+    await bus?.stop();
+    await x?.stop();
+    await server?.stop();
+    if (home) await removeHome(home);
+  });
+
+  it('reads the greeting with the login name, the figures, the city field and the button', async () => {
+    const page = await treeWith('the page in the tree', (t) => named(t, 'heading', /Hello, ana/));
+    assert.ok(named(page, 'frame', TITLE));
+    assert.match(named(page, 'heading', /Hello/).name, /^Hello, ana ?!$/);
+    assert.ok(named(page, 'entry', 'Your city'), 'the city field');
+    assert.ok(named(page, 'push button', 'Set location'), 'the button');
+    const text = spoken(page);
+    for (const figure of ["It's", 'Feels like:', 'Humidity: %', 'Wind speed: m/s']) {
+      assert.ok(text.some((t) => t.replace(/ /g, '') === figure.replace(/ /g, '')), `${figure} in ${JSON.stringify(text)}`);
+    }
+  });
+
+  // The web view's entries offer no editable text to assistive technology: a screen reader's
+  // user moves the focus to the field through it and types, as anyone does.
+  it('sets a city through the entry and the button, and reads the weather that comes', async () => {
+    assert.equal(await walker(bus.env, 'focus', TITLE, 'entry', 'Your city'), true);
+    const xdotool = (...args) => run('xdotool', args, { env: bus.env });
+    const id = (await xdotool('search', '--sync', '--name', `^${TITLE}$`)).stdout.trim().split('\n')[0];
+    await xdotool('windowfocus', '--sync', id);
+    await xdotool('type', 'Oslo');
+    await until('the city in the field', async () =>
+      spoken(await tree()).includes('Oslo'), 5000);
+    assert.equal(await walker(bus.env, 'press', TITLE, 'push button', 'Set location'), true);
+    await until('the weather request', () => server.requests.some((r) => r.params.some(([k, v]) => k === 'q' && v === 'Oslo')), 10000);
+    const page = await treeWith('the weather in the tree', (t) => spoken(t).includes(FIGURES[0]));
+    const text = spoken(page);
+    for (const figure of FIGURES) assert.ok(text.includes(figure), `${figure} in ${JSON.stringify(text)}`);
+  });
+
+  it('reaches the menu bar, and Quit from it ends the app', async () => {
+    const t = await tree();
+    const bar = named(t, 'menu bar', '');
+    assert.ok(bar, 'a menu bar');
+    const menus = bar.children.map((m) => m.name);
+    for (const menu of ['Edit', 'View', 'Window']) assert.ok(menus.includes(menu), JSON.stringify(menus));
+    const items = [...nodes(bar)].filter((n) => n.role === 'menu item').map((n) => n.name);
+    for (const item of ['Quit', 'Paste', 'Zoom In', 'Close']) assert.ok(items.includes(item), JSON.stringify(items));
+    assert.equal(await walker(bus.env, 'press', TITLE, 'menu item', 'Quit'), true);
+    assert.deepEqual(await app.ended, { code: 0, signal: null });
+  });
+});

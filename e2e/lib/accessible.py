@@ -1,0 +1,75 @@
+"""Walks the accessible tree as a screen reader does, over the AT-SPI bus of the session.
+
+  accessible.py tree TITLE            the tree of the application whose frame is TITLE, as JSON
+  accessible.py focus TITLE ROLE NAME gives the keyboard focus to the ROLE named NAME
+  accessible.py press TITLE ROLE NAME runs the first action of the ROLE named NAME
+
+Each prints one JSON value; a node is {"role", "name", "text", "children"}.
+"""
+import json
+import sys
+
+import pyatspi
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+    except NotImplementedError:
+        return None
+    return text.getText(0, text.characterCount)
+
+
+def tree(node, depth=0):
+    children = []
+    if depth < 40:
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                children.append(tree(child, depth + 1))
+    return {"role": node.getRoleName(), "name": node.name, "text": text_of(node),
+            "children": children}
+
+
+def application(title):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is None:
+            continue
+        for j in range(app.childCount):
+            frame = app.getChildAtIndex(j)
+            if frame is not None and frame.name == title:
+                return app
+    return None
+
+
+def find(node, role, name):
+    if node.getRoleName() == role and node.name == name:
+        return node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        found = find(child, role, name) if child is not None else None
+        if found is not None:
+            return found
+    return None
+
+
+def main(argv):
+    command, title = argv[1], argv[2]
+    app = application(title)
+    if app is None:
+        print(json.dumps(None))
+        return
+    if command == "tree":
+        print(json.dumps(tree(app)))
+    elif command == "focus":
+        target = find(app, argv[3], argv[4])
+        print(json.dumps(target is not None and bool(target.queryComponent().grabFocus())))
+    elif command == "press":
+        target = find(app, argv[3], argv[4])
+        print(json.dumps(target is not None and bool(target.queryAction().doAction(0))))
+
+
+if __name__ == "__main__":
+    main(sys.argv)
