@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake ninja-build pkg-config git
   libgtk-4-dev libwebkitgtk-6.0-dev libsoup-3.0-dev libbrotli-dev nlohmann-json3-dev
   libgtest-dev googletest
   librsvg2-bin
@@ -14,6 +14,10 @@ if [[ "${1:-}" == "--test" ]]; then
   packages+=(appstream lintian x11-utils)
   # The headless Wayland compositor of the end-to-end tests' second run.
   packages+=(weston)
+fi
+# The format and lint checks of `make check`.
+if [[ "${1:-}" == "--check" ]]; then
+  packages+=(clang-format clang-tidy)
 fi
 # libFuzzer and clang's sanitizer runtimes, for fuzz/run.sh only.
 if [[ "${1:-}" == "--fuzz" ]]; then
