@@ -213,7 +213,7 @@ if ((RECORD)); then
   {
     echo '# Benchmark results'
     echo
-    echo 'Recorded by `bench/run.sh --record` (see "Benchmarks" in README.md).'
+    echo 'Recorded by `bench/run.sh --record` (the method: bench/README.md).'
     echo
     cat "$OUT/RESULTS.md"
   } >bench/RESULTS.md
