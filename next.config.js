@@ -38,6 +38,9 @@ class InterFontManifestPlugin {
 const nextConfig = {
   // The host compiles the exported files into the executable and serves them itself.
   output: 'export',
+  // The development server's caches, in its build tree (tools/dev.sh); a build works in a page
+  // project of its own (scripts/page-tree.mjs) and keeps the default.
+  distDir: process.env.VINTREL_NEXT_DIR || '.next',
   // A fixed build id keeps the manifest paths (and so the asset keys) the same on every build.
   generateBuildId: async () => 'x3AKwZ1G3o73IDwGICYgg',
   webpack(config, { isServer, webpack }) {

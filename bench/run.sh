@@ -45,7 +45,7 @@ build() {
     exit 1
   fi
 }
-build $BUILD -DVINTREL_STARTUP_PROBE=ON
+build $BUILD -DVINTREL_BENCH=ON
 build $WD_BUILD -DVINTREL_WEBDRIVER=ON
 
 rm -rf "$OUT"
@@ -64,7 +64,7 @@ DISPLAY_NAME=":$(head -n1 "$OUT/display")"
 
 # A home with a saved city, copied for every run that should show the weather.
 CITY_HOME=$OUT/city-home
-DISPLAY="$DISPLAY_NAME" node bench/weather/seed_home.mjs "$ROOT/$BUILD/vintrel" "$CITY_HOME" \
+DISPLAY="$DISPLAY_NAME" node bench/weather/seed_home.mjs "$BIN/vintrel-probed" "$CITY_HOME" \
   2>>"$OUT/startup.log"
 
 # As root the baselines see the site at "/" (file:///index.html finds /_next/...); otherwise
@@ -105,15 +105,15 @@ measure() {
   mkdir -p "$home/cache"
   [[ -d $MESA_CACHE ]] && cp -a "$MESA_CACHE" "$home/cache/mesa_shader_cache"
   case $subject in
-    vintrel) cmd=("${settle[@]}" --until probe -- "$ROOT/$BUILD/vintrel") ;;
+    vintrel) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-probed") ;;
     vintrel-city)
       cp -a "$CITY_HOME/data" "$home/data"
-      cmd=(--moments load-finished,initialized,next-frame,greeting,weather --until probe -- "$ROOT/$BUILD/vintrel") ;;
+      cmd=(--moments load-finished,initialized,next-frame,greeting,weather --until probe -- "$BIN/vintrel-probed") ;;
     bare-frame) cmd=(--moments load-finished,initialized,next-frame --until probe -- "$BIN/vintrel-bare-viewer" "$URL") ;;
     bare) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL") ;;
     bare-dv) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL" --document-viewer) ;;
     # Both programs with the same stamps (bench/phases), for the phase-by-phase comparison.
-    vintrel-phases) cmd=(--until probe -- /usr/bin/env "LD_PRELOAD=$STAMPS" "$ROOT/$BUILD/vintrel") ;;
+    vintrel-phases) cmd=(--until probe -- /usr/bin/env "LD_PRELOAD=$STAMPS" "$BIN/vintrel-probed") ;;
     bare-phases) cmd=(--until probe -- /usr/bin/env "LD_PRELOAD=$STAMPS" "$BIN/vintrel-bare-viewer" "$URL") ;;
     bare-nc) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL" --no-compositing) ;;
     bare-nc-frame) cmd=(--moments load-finished,initialized,next-frame --until probe -- "$BIN/vintrel-bare-viewer" "$URL" --no-compositing) ;;
@@ -213,7 +213,7 @@ if ((RECORD)); then
   {
     echo '# Benchmark results'
     echo
-    echo 'Recorded by `bench/run.sh --record` (see "Benchmarks" in README.md).'
+    echo 'Recorded by `bench/run.sh --record` (the method: bench/README.md).'
     echo
     cat "$OUT/RESULTS.md"
   } >bench/RESULTS.md

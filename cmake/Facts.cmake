@@ -5,6 +5,5 @@
 set(VINTREL_VERSION "0.1.0")
 set(VINTREL_IDENTIFIER "com.quorvex.quorvexvintrel")  # also names the data directory
 set(VINTREL_TITLE "Quorvex Vintrel")
-set(VINTREL_ICON "icons/icon_128x128_no_bg.png")  # under host/, 128 by 128 pixels
 # The document event that carries texts from the page's world to the bridge world.
 set(VINTREL_BRIDGE_EVENT "vintrel-bridge:message")

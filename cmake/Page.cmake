@@ -1,6 +1,6 @@
-# Builds the page project at the repository root: npm packages from the committed lock, then
-# the static export into out/, copied into this build tree so that several build trees with
-# different page settings never read each other's export.
+# Builds the page: npm packages from the committed lock (node_modules/ is the one thing written
+# into the checkout), then the static export, made in this build tree's own copy of the page
+# project (page/) so that Next's caches and export stay here and build trees never share them.
 find_program(NPM_EXECUTABLE npm REQUIRED)
 find_program(NODE_EXECUTABLE node REQUIRED)
 
@@ -31,7 +31,8 @@ list(TRANSFORM _page_config PREPEND "${CMAKE_SOURCE_DIR}/")
 set(VINTREL_SITE_STAMP "${CMAKE_BINARY_DIR}/site.stamp")
 add_custom_command(
   OUTPUT "${VINTREL_SITE_STAMP}"
-  COMMAND "${NODE_EXECUTABLE}" scripts/build-page.mjs "${_settings}" "${VINTREL_SITE_DIR}"
+  COMMAND "${NODE_EXECUTABLE}" scripts/build-page.mjs "${_settings}" "${CMAKE_BINARY_DIR}/page"
+          "${VINTREL_SITE_DIR}"
   COMMAND "${CMAKE_COMMAND}" -E touch "${VINTREL_SITE_STAMP}"
   DEPENDS "${_npm_stamp}" "${_settings}" ${_page_sources} ${_page_config}
   WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"

@@ -1,13 +1,13 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
-import { launch, ORIGIN } from './lib/app.mjs';
+import { ORIGIN } from './lib/app.mjs';
 import { onWayland } from './lib/display.mjs';
+import { TITLE_NAME } from './lib/facts.mjs';
+import { appForSuite } from './lib/suite.mjs';
 
 describe("the web view's boundaries", () => {
-  let app;
-  before(async () => { app = await launch(); });
-  after(() => app?.close());
+  const app = appForSuite();
 
   it('lets no frame of another origin reach the host', async () => {
     const result = await app.session.executeAsync(`
@@ -51,7 +51,7 @@ describe("the web view's boundaries", () => {
     await new Promise((r) => setTimeout(r, 500));
     // Counting the windows takes the X server's tools.
     if (!onWayland) {
-      const windows = await app.xdotool('search', '--name', '^Quorvex Vintrel$');
+      const windows = await app.xdotool('search', '--name', TITLE_NAME);
       assert.equal(windows.split('\n').length, 1);
     }
     assert.equal(await app.session.url(), `${ORIGIN}/index.html`);

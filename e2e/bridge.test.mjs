@@ -1,17 +1,12 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
-import { launch } from './lib/app.mjs';
 import { bridgeEvent, call } from './lib/calls.mjs';
 import { mountGreeting, mountGreetingsDrawingAlike } from './lib/page-module.mjs';
+import { appForSuite } from './lib/suite.mjs';
 
 describe('calls from the app page to the host', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-    await app.session.waitFor(`document.querySelector('h1').textContent === 'Hello, ana\\n!'`);
-  });
-  after(() => app?.close());
+  const app = appForSuite({}, { ready: 'greeted' });
 
   it('answers "user" with the login name, arguments or not, and refuses every other name', async () => {
     const cases = [

@@ -14,6 +14,7 @@ import { dragFiles, listenForDrops } from './lib/drop.mjs';
 import { screenGrab } from './lib/look.mjs';
 import { siteDir, siteFiles } from './lib/site.mjs';
 import { pause, until } from './lib/wait.mjs';
+import { TITLE_NAME } from './lib/facts.mjs';
 
 // Each case is a configuration of the test build's config host (host/app/tests/config_host.cpp):
 // the application's own with the one change the case is named for.
@@ -21,7 +22,7 @@ const withCase = (name, fn, options = {}) =>
   withApp({ whoami: 'ana', ...options, bin: configHost(), args: [name] }, fn);
 
 async function windowId(app) {
-  const found = await app.xdotool('search', '--onlyvisible', '--name', '^Quorvex Vintrel$')
+  const found = await app.xdotool('search', '--onlyvisible', '--name', TITLE_NAME)
     .catch(() => '');
   return found.split('\n')[0];
 }

@@ -2,16 +2,15 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { rm, stat } from 'node:fs/promises';
 import path from 'node:path';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
-import { binary, homeEnv, launch, makeHome } from './lib/app.mjs';
+import { binary, homeEnv, makeHome } from './lib/app.mjs';
 import { onWayland, startDisplay } from './lib/display.mjs';
 import { appProcess, environment } from './lib/proc.mjs';
+import { appForSuite } from './lib/suite.mjs';
 
 describe("the display server the app's window is on", () => {
-  let app;
-  before(async () => { app = await launch(); });
-  after(() => app?.close());
+  const app = appForSuite();
 
   it(onWayland ? "is the run's own weston, with no X display anywhere in the run"
     : "is the run's own Xvfb, with no Wayland compositor", async () => {

@@ -4,6 +4,7 @@ import { after, before, describe, it } from 'node:test';
 import { launch, makeHome, setWhoami, whoamiRuns, removeHome } from './lib/app.mjs';
 import { call, settled } from './lib/calls.mjs';
 import { mountGreeting } from './lib/page-module.mjs';
+import { appForSuite } from './lib/suite.mjs';
 
 const heading = (session) => session.execute(`return document.querySelector('h1').textContent`);
 
@@ -16,12 +17,7 @@ async function reload(app) {
 }
 
 describe('the greeting', () => {
-  let app;
-  before(async () => {
-    app = await launch();
-    await settled(app.session);
-  });
-  after(() => app?.close());
+  const app = appForSuite({}, { ready: 'settled' });
 
   it('shows what whoami printed, as text, once per page load', async () => {
     const cases = [

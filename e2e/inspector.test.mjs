@@ -10,6 +10,7 @@ import { homeEnv, makeHome, whoamiRuns, removeHome } from './lib/app.mjs';
 import { siteDir } from './lib/site.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
 import { pause, until } from './lib/wait.mjs';
+import { TITLE_NAME } from './lib/facts.mjs';
 
 const run = promisify(execFile);
 
@@ -36,7 +37,8 @@ async function start(xvfb, bin, env = {}) {
   const child = spawn(bin, [], { env: { ...xenv, ...env }, stdio: 'ignore' });
   const x = (...args) => run('xdotool', args, { env: xenv }).then((r) => r.stdout.trim());
   await until('the page to call the host', async () => (await whoamiRuns(home)) > 0, 10000);
-  const id = (await x('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
+  const id = (await x('search', '--sync', '--name', TITLE_NAME)).split('
+')[0];
   // The windows the program maps besides its own: its menus carry the program's name, and
   // WebKit's inspector window the program's class. GTK also maps a small window of its own off
   // the screen, which is left out.

@@ -8,6 +8,7 @@ import { promisify } from 'node:util';
 import { binary, homeEnv, launch, makeHome, removeHome } from './lib/app.mjs';
 import { call } from './lib/calls.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
+import { IDENTIFIER, TITLE_NAME } from './lib/facts.mjs';
 
 const run = promisify(execFile);
 
@@ -40,13 +41,13 @@ async function startAndPress(keys, args = []) {
     const env = homeEnv(home, xvfb.display);
     const { child, done } = start(env, args);
     const x = (...a) => run('xdotool', a, { env }).then((r) => r.stdout.trim());
-    const id = (await x('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
+    const id = (await x('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
     await x('windowfocus', '--sync', id);
     await x('key', ...keys);
     const timer = setTimeout(() => child.kill('SIGKILL'), 10000);
     const result = await done;
     clearTimeout(timer);
-    const left = await x('search', '--name', '^Quorvex Vintrel$').catch(() => '');
+    const left = await x('search', '--name', TITLE_NAME).catch(() => '');
     return { ...result, windowsLeft: left, processesLeft: await groupAfterExit(child.pid) };
   } finally {
     await xvfb.stop();
@@ -54,7 +55,7 @@ async function startAndPress(keys, args = []) {
   }
 }
 
-const DATA_DIR = 'com.quorvex.quorvexvintrel';
+const DATA_DIR = IDENTIFIER;
 const DIAGNOSTIC = /^error while running the vintrel application: [^\n]+ \(at [^\n]+:\d+:\d+\)\n$/;
 
 describe('start and end of the process', () => {

@@ -6,6 +6,7 @@ import { settled } from './lib/calls.mjs';
 import { standInBrowser, startElsewhere } from './lib/elsewhere.mjs';
 import { pointerTo, pointerToElement } from './lib/look.mjs';
 import { pause, until } from './lib/wait.mjs';
+import { TITLE_NAME } from './lib/facts.mjs';
 
 const PAGE = `${ORIGIN}/index.html`;
 
@@ -69,7 +70,7 @@ describe('the window keeps to the app page', () => {
   describe('with the real pointer', () => {
     let windowId;
     before(async () => {
-      windowId = (await app.xdotool('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
+      windowId = (await app.xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
     });
 
     // Puts a link in the page and clicks it with the real pointer.
@@ -94,7 +95,7 @@ describe('the window keeps to the app page', () => {
         await pause(500);
         assert.ok(await stillHere(to), `the window left its page for ${await app.session.url()}`);
         assert.deepEqual(site.requests.filter((r) => r.startsWith('/clicked/')), []);
-        const windows = await app.xdotool('search', '--name', '^Quorvex Vintrel$');
+        const windows = await app.xdotool('search', '--name', TITLE_NAME);
         assert.equal(windows.split('\n').length, 1);
       });
     }

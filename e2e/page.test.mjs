@@ -1,13 +1,15 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { before, describe, it } from 'node:test';
 
-import { launch, ORIGIN } from './lib/app.mjs';
+import { ORIGIN } from './lib/app.mjs';
 import { needsX } from './lib/display.mjs';
 import {
   contrast, DARK, inkIn, keepArtifact, over, parseColor, pngSize, pointerTo, pointerToElement,
   screenshot, settle, textColours,
 } from './lib/look.mjs';
 import { siteFiles } from './lib/site.mjs';
+import { TITLE_NAME } from './lib/facts.mjs';
+import { appForSuite } from './lib/suite.mjs';
 
 const BLACK = 'rgb(0, 0, 0)';
 const WHITE = 'rgb(255, 255, 255)';
@@ -72,14 +74,11 @@ async function placeholderInk(app) {
 }
 
 describe('the page at 800 by 600', () => {
-  let app;
+  const app = appForSuite({}, { ready: 'greeted' });
   let names;
   before(async () => {
-    app = await launch();
     names = await hashedNames();
-    await app.session.waitFor(`document.querySelector('h1').textContent === 'Hello, ana\\n!'`);
   });
-  after(() => app?.close());
 
   it('is served as the pre-rendered document', async () => {
     const doc = await app.session.executeAsync(`const done = arguments[0];
@@ -270,9 +269,7 @@ describe('the page at 800 by 600', () => {
 });
 
 describe('the page in a window taller than its content', () => {
-  let app;
-  before(async () => { app = await launch({ screen: { width: 1280, height: 1600 } }); });
-  after(() => app?.close());
+  const app = appForSuite({ screen: { width: 1280, height: 1600 } });
 
   it('grows the notice box and keeps its text centred in it', async () => {
     const rect = await app.session.windowRect();
@@ -292,16 +289,15 @@ describe('the page in a window taller than its content', () => {
 });
 
 describe('the fonts for other scripts', { skip: needsX }, () => {
-  let app;
   let id;
-  before(async () => {
-    app = await launch();
-    id = (await app.xdotool('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
-    await app.xdotool('windowfocus', '--sync', id);
-    await app.xdotool('key', 'Tab');
-    await app.session.waitFor("document.activeElement === document.querySelector('main > input')");
+  const app = appForSuite({}, {
+    ready: async (launched) => {
+      id = (await launched.xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
+      await launched.xdotool('windowfocus', '--sync', id);
+      await launched.xdotool('key', 'Tab');
+      await launched.session.waitFor("document.activeElement === document.querySelector('main > input')");
+    },
   });
-  after(() => app?.close());
 
   // Each city adds the subset of its script, and only that one.
   const CITIES = [
@@ -320,9 +316,7 @@ describe('the fonts for other scripts', { skip: needsX }, () => {
 });
 
 describe('the page in a dark appearance', () => {
-  let app;
-  before(async () => { app = await launch({ env: DARK }); });
-  after(() => app?.close());
+  const app = appForSuite({ env: DARK });
 
   it('keeps every text legible', async () => {
     assert.equal(await app.session.execute("return matchMedia('(prefers-color-scheme: dark)').matches"), true,

@@ -1,19 +1,19 @@
 import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
 import { stat } from 'node:fs/promises';
 import path from 'node:path';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
-import { launch } from './lib/app.mjs';
+import { homeEnv, makeHome, removeHome } from './lib/app.mjs';
 import { call, PAGE_INVOKE } from './lib/calls.mjs';
+import { startDisplay } from './lib/display.mjs';
+import { IDENTIFIER } from './lib/facts.mjs';
+import { appForSuite } from './lib/suite.mjs';
 
-const DATA_DIR = 'com.quorvex.quorvexvintrel';
+const DATA_DIR = IDENTIFIER;
 
 describe("the plugins' commands", () => {
-  let app;
-  before(async () => {
-    app = await launch();
-  });
-  after(() => app?.close());
+  const app = appForSuite();
 
   it('leave the window answering within 50 ms while a store of tens of megabytes is saved', async () => {
     const outcome = await app.session.executeAsync(`
@@ -63,11 +63,7 @@ describe("the plugins' commands", () => {
 // plugin's code can: by throwing, and by returning without an answer.
 const faulty = process.env.VINTREL_FAULTS_BIN;
 describe('a plugin command that fails', { skip: !faulty && 'VINTREL_FAULTS_BIN is not set' }, () => {
-  let app;
-  before(async () => {
-    app = await launch({ bin: faulty });
-  });
-  after(() => app?.close());
+  const app = appForSuite({ bin: faulty });
 
   const cases = [
     ['throws', 'plugin:faults|throw', 'the host failed to handle the call'],
@@ -86,4 +82,23 @@ describe('a plugin command that fails', { skip: !faulty && 'VINTREL_FAULTS_BIN i
       assert.deepEqual(await app.session.execute('return window.warned'), []);
     });
   }
+});
+
+describe('two plugins of one name', { skip: !faulty && 'VINTREL_FAULTS_BIN is not set' }, () => {
+  it('stop the start with status 101 and one diagnostic line', async () => {
+    const server = await startDisplay();
+    const home = await makeHome();
+    try {
+      const { status, stdout, stderr } = await new Promise((resolve) => {
+        execFile(faulty, ['twice'], { env: { ...homeEnv(home), ...server.env }, timeout: 20000 },
+          (error, out, err) => resolve({ status: error ? error.code : 0, stdout: out, stderr: err }));
+      });
+      assert.equal(status, 101, stderr);
+      assert.equal(stdout, '');
+      assert.match(stderr, /^error while running the vintrel application: the faults plugin is added twice \(at [^\n]+:\d+:\d+\)\n$/);
+    } finally {
+      await server.stop();
+      await removeHome(home);
+    }
+  });
 });

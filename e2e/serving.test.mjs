@@ -1,8 +1,9 @@
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { before, describe, it } from 'node:test';
 
-import { launch, ORIGIN } from './lib/app.mjs';
+import { ORIGIN } from './lib/app.mjs';
 import { fetchAll, siteFiles } from './lib/site.mjs';
+import { appForSuite } from './lib/suite.mjs';
 
 const TYPES = {
   html: 'text/html', js: 'text/javascript', css: 'text/css', txt: 'text/plain',
@@ -10,15 +11,13 @@ const TYPES = {
 };
 
 describe('the page origin serves the asset table', () => {
-  let app;
+  const app = appForSuite();
   let files;
   let byKey;
   before(async () => {
-    app = await launch();
     files = await siteFiles();
     byKey = new Map(files.map((f) => [f.key, f]));
   });
-  after(() => app?.close());
 
   it('serves every file of the export with its type, plain length and bytes', async () => {
     const results = await fetchAll(app.session, files.map((f) => ORIGIN + f.key));

@@ -5,9 +5,10 @@ import { describe, it } from 'node:test';
 
 import { launch, makeHome, removeHome } from './lib/app.mjs';
 import { call } from './lib/calls.mjs';
+import { IDENTIFIER } from './lib/facts.mjs';
 
 // The application's data directory inside a test home, where the store plugin keeps its files.
-const APP_ID = 'com.quorvex.quorvexvintrel';
+const APP_ID = IDENTIFIER;
 const OLD = new Date('2001-09-09T01:46:40Z');
 
 // Everything under `dir` as it is on disk: each name with its kind and mode, its bytes or its

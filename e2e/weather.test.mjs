@@ -7,6 +7,7 @@ import { settled } from './lib/calls.mjs';
 import { startWeatherServer } from './lib/weather-server.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
 import { pause, until } from './lib/wait.mjs';
+import { TITLE_NAME } from './lib/facts.mjs';
 
 const KEY = process.env.VINTREL_E2E_WEATHER_KEY;
 const EMPTY = ["It's ", 'Feels like: ', 'Humidity: %', 'Wind speed: m/s'];
@@ -47,7 +48,7 @@ describe('the weather view', () => {
     server = await startWeatherServer();
     app = await launch();
     await settled(app.session);
-    const id = (await app.xdotool('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
+    const id = (await app.xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
     x = async (...args) => {
       await app.xdotool('windowfocus', '--sync', id);
       return app.xdotool(...args);
@@ -213,7 +214,7 @@ describe('the city typed just before the app ends', { skip: !plain && 'VINTREL_P
       // busy machine can take several seconds; the kill timer above still bounds the run.
       await until('the page to call the host', async () => (await whoamiRuns(home)) > runs, 15000);
       await until('the app to be ready', ready, 15000);
-      const id = (await xdotool('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
+      const id = (await xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
       await xdotool('windowfocus', '--sync', id);
       for (const command of keys) {
         if (command[0] === 'signal') child.kill(command[1]);

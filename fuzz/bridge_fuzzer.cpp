@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,7 @@ namespace {
 using fuzz::check;
 using fuzz::checked;
 using nlohmann::json;
-using support::PageScript;
+using testing::PageScript;
 
 constexpr std::string_view kOrigin = "vintrel://localhost";
 constexpr std::size_t kMaxMessages = 16;
@@ -104,7 +105,7 @@ class RecordingPlugin final : public bridge::Plugin {
  public:
   explicit RecordingPlugin(Recorder& recorder) : recorder_(recorder) {}
   std::string_view name() const override { return "rec"; }
-  std::optional<base::Error> init(bridge::PluginHost&) override { return std::nullopt; }
+  base::Result<void> init(bridge::PluginHost&) override { return {}; }
   void handle(bridge::CommandCall call) override { recorder_.handle(std::move(call), true); }
 
  private:
@@ -114,7 +115,7 @@ class RecordingPlugin final : public bridge::Plugin {
 void check_scripts(const std::vector<std::string>& scripts, const Recorder& recorder) {
   std::size_t answers = 0;
   for (const std::string& script : scripts) {
-    const PageScript read = checked(support::read_page_script(script));
+    const PageScript read = checked(testing::read_page_script(script));
     if (read.kind == PageScript::Kind::Callback) {
       check(read.value.is_object() && read.value.contains("event") && read.value.contains("id") &&
                 read.value.contains("payload"),
@@ -128,7 +129,7 @@ void check_scripts(const std::vector<std::string>& scripts, const Recorder& reco
   const std::optional<Expected>& expected = recorder.expected();
   if (!expected) return;
   check(scripts.size() == 1, "a handled call got no reply or more than one");
-  const PageScript reply = checked(support::read_page_script(scripts.front()));
+  const PageScript reply = checked(testing::read_page_script(scripts.front()));
   check(reply.kind == PageScript::Kind::Reply, "a handled call's reply is not a reply script");
   check(reply.id == expected->id, "the reply went to the wrong callback");
   if (expected->serialisable) {
@@ -148,8 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bridge::Bridge bridge(std::string(kOrigin), bridge::AllowList{},
                         bridge::PackageInfo{"vintrel", *bridge::Version::parse("0.1.0"), "", ""},
                         [&](bridge::CommandCall call) { recorder.handle(std::move(call), false); });
-  bridge.add_plugin(std::make_unique<RecordingPlugin>(recorder));
-  bridge.init_plugins("/nonexistent/vintrel-fuzz");
+  if (!bridge.add_plugin(std::make_unique<RecordingPlugin>(recorder))) std::abort();
+  if (!bridge.init_plugins("/nonexistent/vintrel-fuzz")) std::abort();
 
   for (std::size_t n = 0; n < kMaxMessages && !input.empty(); ++n) {
     const std::size_t end = input.find('\n');

@@ -49,8 +49,8 @@ Reply call(store::StorePlugin& plugin, std::string command, json extra = json::o
   plugin.handle(bridge::CommandCall(std::move(command), std::move(args), "main", 1, 2,
                                     [&](std::string s) { scripts.push_back(std::move(s)); }));
   check(scripts.size() == 1, "a store command got no reply or more than one");
-  const support::PageScript reply = checked(support::read_page_script(scripts.front()));
-  check(reply.kind == support::PageScript::Kind::Reply && (reply.id == 1 || reply.id == 2),
+  const testing::PageScript reply = checked(testing::read_page_script(scripts.front()));
+  check(reply.kind == testing::PageScript::Kind::Reply && (reply.id == 1 || reply.id == 2),
         "a store command's reply is not addressed to the call");
   return {reply.id == 1, reply.value};
 }
@@ -96,7 +96,7 @@ json check_readable(store::StorePlugin& plugin) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const support::ScratchDir scratch;
+  static const testing::ScratchDir scratch;
   const std::string input(reinterpret_cast<const char*>(data), size);
   const fs::path file = scratch.path() / kStore;
   fs::create_directories(file.parent_path());
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   DataDir host(scratch.path());
   store::StorePlugin plugin;
-  plugin.init(host);
+  check(plugin.init(host).ok(), "the store plugin did not start");
   const Reply loaded = call(plugin, "load");
   if (!loaded.answered) {
     check_refused(loaded, file);
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string saved = contents(file);
   check(base::is_valid_utf8(saved), "the saved file is not valid UTF-8");
   store::StorePlugin again;
-  again.init(host);
+  check(again.init(host).ok(), "a second store plugin did not start");
   check(call(again, "load").answered, "the saved file does not load");
   check(check_readable(again) == object, "the saved file holds another object");
   plugin.exit();

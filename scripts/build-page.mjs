@@ -1,20 +1,18 @@
-// Builds the page: node scripts/build-page.mjs SETTINGS_FILE SITE_DIR
+// Builds the page: node scripts/build-page.mjs SETTINGS_FILE WORK_DIR SITE_DIR
 //
 // SETTINGS_FILE holds the lines VINTREL_WEATHER_BASE_URL=... and VINTREL_WEATHER_API_KEY=...
-// Both settings are checked, handed to `next build` through its environment alone (Next writes
-// NEXT_PUBLIC_ variables into the page's script), the static export lands in out/, the Inter
-// files are put under the names the stylesheet uses, and SITE_DIR is replaced by a copy of out/.
+// Both settings are checked and handed to `next build` through its environment alone (Next writes
+// NEXT_PUBLIC_ variables into the page's script). Next runs in the page project WORK_DIR of the
+// build tree (scripts/page-tree.mjs), so its caches and export stay there; the Inter files are
+// put under the names the stylesheet uses, and SITE_DIR is replaced by the export.
 // The key is never printed.
 import { spawnSync } from 'node:child_process'
-import { copyFileSync, cpSync, existsSync, mkdirSync, readFileSync, rmSync } from 'node:fs'
+import { copyFileSync, existsSync, mkdirSync, readFileSync, renameSync, rmSync } from 'node:fs'
 import { createRequire } from 'node:module'
 import { dirname, isAbsolute, join, relative, resolve, sep } from 'node:path'
-import { fileURLToPath } from 'node:url'
 
 import { BASE, KEY, checkSettings } from './page-settings.mjs'
-
-const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '..')
-const OUT = join(ROOT, 'out')
+import { ROOT, stagePage } from './page-tree.mjs'
 
 // Export name under /_next/static/media/ for each subset file of @fontsource-variable/inter.
 const FONTS = [
@@ -56,27 +54,27 @@ function readSettings(file) {
   return { base: settings.get(BASE), key: settings.get(KEY) }
 }
 
-function exportSite({ base, key }) {
+function exportSite(work, out, { base, key }) {
   const env = Object.fromEntries(Object.entries(process.env).filter(([name]) => !name.startsWith('NEXT_PUBLIC_')))
   Object.assign(env, {
     NEXT_TELEMETRY_DISABLED: '1',
     NEXT_PUBLIC_VINTREL_WEATHER_BASE_URL: base,
     NEXT_PUBLIC_VINTREL_WEATHER_API_KEY: key,
   })
-  const next = createRequire(join(ROOT, 'package.json')).resolve('next/dist/bin/next')
-  rmSync(OUT, { recursive: true, force: true })
-  const run = spawnSync(process.execPath, [next, 'build'], { cwd: ROOT, env, encoding: 'utf8', maxBuffer: 64 << 20 })
+  const next = join(work, 'node_modules', 'next', 'dist', 'bin', 'next')
+  rmSync(out, { recursive: true, force: true })
+  const run = spawnSync(process.execPath, [next, 'build'], { cwd: work, env, encoding: 'utf8', maxBuffer: 64 << 20 })
   if (run.error) fail(`cannot run next build: ${run.error.message}`)
   if (run.status !== 0) {
     process.stderr.write(run.stdout + run.stderr)
     fail(`next build failed (${run.signal ?? `status ${run.status}`})`)
   }
-  if (!existsSync(join(OUT, 'index.html'))) fail('next build left no out/index.html')
+  if (!existsSync(join(out, 'index.html'))) fail('next build left no out/index.html')
 }
 
-function placeFonts() {
+function placeFonts(out) {
   const files = join(dirname(createRequire(join(ROOT, 'package.json')).resolve('@fontsource-variable/inter/package.json')), 'files')
-  const media = join(OUT, '_next', 'static', 'media')
+  const media = join(out, '_next', 'static', 'media')
   mkdirSync(media, { recursive: true })
   for (const [subset, name] of FONTS) {
     const target = join(media, name)
@@ -84,7 +82,7 @@ function placeFonts() {
   }
 }
 
-// Folders of the repository that a mistyped SITE_DIR must never wipe out.
+// Folders of the repository that a mistyped SITE_DIR or WORK_DIR must never wipe out.
 const KEPT = ['app', 'components', 'lib', 'public', 'scripts', 'node_modules', 'host', 'cmake', 'e2e', '.git']
 
 function within(dir, parent) {
@@ -92,25 +90,29 @@ function within(dir, parent) {
   return path === '' || (path !== '..' && !path.startsWith('..' + sep) && !isAbsolute(path))
 }
 
-function checkSite(siteDir) {
-  const site = resolve(siteDir)
-  if (within(ROOT, site) || within(site, OUT) || KEPT.some((name) => within(site, join(ROOT, name)))) {
-    fail(`refusing to replace ${site}`)
+function checkDir(dir) {
+  const path = resolve(dir)
+  if (within(ROOT, path) || KEPT.some((name) => within(path, join(ROOT, name)))) {
+    fail(`refusing to replace ${path}`)
   }
-  return site
+  return path
 }
 
-function replaceSite(site) {
+function replaceSite(out, site) {
   rmSync(site, { recursive: true, force: true })
-  cpSync(OUT, site, { recursive: true })
+  renameSync(out, site)
 }
 
-const [settingsFile, siteDir] = process.argv.slice(2)
-if (!settingsFile || !siteDir) fail('usage: node scripts/build-page.mjs SETTINGS_FILE SITE_DIR')
-const site = checkSite(siteDir)
+const [settingsFile, workDir, siteDir] = process.argv.slice(2)
+if (!settingsFile || !workDir || !siteDir) fail('usage: node scripts/build-page.mjs SETTINGS_FILE WORK_DIR SITE_DIR')
+const work = checkDir(workDir)
+const site = checkDir(siteDir)
+if (within(site, work) || within(work, site)) fail(`${site} and ${work} must be apart`)
 const settings = readSettings(settingsFile)
 checkSettings(settings, 'build-page')
-exportSite(settings)
-placeFonts()
-replaceSite(site)
+stagePage(work)
+const out = join(work, 'out')
+exportSite(work, out, settings)
+placeFonts(out)
+replaceSite(out, site)
 console.log(`build-page: exported the page to ${site}`)

@@ -28,8 +28,8 @@ if answers; then
   exit 1
 fi
 
-# The host build exports the page with `next build`, which replaces .next/: it runs before the
-# development server starts, never beside it.
+# The host build exports the page in a page project of its own (build/dev/page); the development
+# server keeps its caches in build/dev/next. Neither writes into the checkout.
 cmake -S . -B "$build" -DVINTREL_DEV=ON -DVINTREL_TESTS=OFF -DVINTREL_WEBDRIVER=OFF
 cmake --build "$build" -j "$(nproc)"
 
@@ -49,7 +49,7 @@ trap 'exit 130' INT TERM
 
 (
   for name in $(compgen -e | grep '^NEXT_PUBLIC_' || true); do unset "$name"; done
-  export NEXT_TELEMETRY_DISABLED=1
+  export NEXT_TELEMETRY_DISABLED=1 VINTREL_NEXT_DIR=$build/next
   export NEXT_PUBLIC_VINTREL_WEATHER_BASE_URL=$base NEXT_PUBLIC_VINTREL_WEATHER_API_KEY=$key
   exec setsid node node_modules/next/dist/bin/next dev -H "$host" -p "$port"
 ) &
@@ -70,8 +70,8 @@ answers || {
   exit 1
 }
 # The stylesheet names the Inter files that the build puts beside the export; the development
-# server serves /_next/static/ from .next/static/.
-mkdir -p .next/static/media
-cp "$build"/site/_next/static/media/*.woff2 .next/static/media/
+# server serves /_next/static/ from its own folder's static/.
+mkdir -p "$build/next/static/media"
+cp "$build"/site/_next/static/media/*.woff2 "$build/next/static/media/"
 
 "$build/vintrel"

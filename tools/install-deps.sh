@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake ninja-build pkg-config git
   libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev libbrotli-dev nlohmann-json3-dev
   libgtest-dev googletest
   librsvg2-bin
@@ -17,6 +17,10 @@ if [[ "${1:-}" == "--test" ]]; then
   # A screen reader's way into the window: the accessibility bus and its Python client, on a
   # session bus of the test's own; and a settings daemon that changes the desktop's text scaling.
   packages+=(dbus at-spi2-core python3-pyatspi xsettingsd)
+fi
+# The format and lint checks of `make check`.
+if [[ "${1:-}" == "--check" ]]; then
+  packages+=(clang-format clang-tidy)
 fi
 # libFuzzer and clang's sanitizer runtimes, for fuzz/run.sh only.
 if [[ "${1:-}" == "--fuzz" ]]; then

@@ -5,7 +5,7 @@
 
 namespace bench {
 
-// Benchmark builds (VINTREL_STARTUP_PROBE) write one line per start-up moment to standard
+// vintrel-probed (probe/main.cpp) writes one line per start-up moment to standard
 // error, "vintrel-probe MOMENT USEC" (GLib's monotonic clock), read by the start-up benchmark.
 
 // "main": the first thing the program does.

@@ -7,6 +7,7 @@ import { promisify } from 'node:util';
 import { freePort, waitForPort } from './ports.mjs';
 import { Session } from './webdriver.mjs';
 import { startDisplay } from './display.mjs';
+import { TITLE_NAME } from './facts.mjs';
 
 export const ORIGIN = 'vintrel://localhost';
 const run = promisify(execFile);
@@ -148,7 +149,7 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = f
     // Quits as a person would, with Ctrl+Q in the window, and resolves once the app's process
     // (the driver's child, or with `own` the test's) has ended.
     async quit() {
-      const id = (await this.xdotool('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
+      const id = (await this.xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
       await this.xdotool('windowfocus', '--sync', id);
       await this.xdotool('key', 'ctrl+q');
       if (app) {

@@ -3,6 +3,7 @@ import http from 'node:http';
 import path from 'node:path';
 
 import { freePort } from './ports.mjs';
+import { TITLE } from './facts.mjs';
 
 // A site elsewhere, on the loopback address: it records the path of every request and answers
 // each with a small page, or, under /attachment/NAME, with a file to be saved as NAME.
@@ -18,7 +19,7 @@ export async function startElsewhere() {
       return;
     }
     res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', Connection: 'close' });
-    res.end('<!doctype html><title>Quorvex Vintrel</title><p>elsewhere</p>');
+    res.end(`<!doctype html><title>${TITLE}</title><p>elsewhere</p>`);
   });
   const port = await freePort();
   await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));

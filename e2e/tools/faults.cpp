@@ -1,7 +1,7 @@
 // The application with one plugin more, "faults", whose commands fail the ways a plugin's code
 // can: "throw" throws, "drop" returns without a reply. "echo" answers with its arguments.
+// `vintrel-faults twice` adds the plugin twice, which the start refuses.
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -15,7 +15,7 @@ namespace {
 class FaultsPlugin final : public bridge::Plugin {
  public:
   std::string_view name() const override { return "faults"; }
-  std::optional<base::Error> init(bridge::PluginHost&) override { return std::nullopt; }
+  base::Result<void> init(bridge::PluginHost&) override { return {}; }
   void handle(bridge::CommandCall call) override {
     if (call.name() == "throw") throw std::runtime_error("thrown by the faults plugin");
     if (call.name() == "drop") return;
@@ -26,8 +26,11 @@ class FaultsPlugin final : public bridge::Plugin {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   std::vector<std::unique_ptr<bridge::Plugin>> plugins;
   plugins.push_back(std::make_unique<FaultsPlugin>());
+  if (argc == 2 && std::string_view(argv[1]) == "twice") {
+    plugins.push_back(std::make_unique<FaultsPlugin>());
+  }
   vintrel::start(vintrel::app_config(), std::move(plugins));
 }

@@ -23,7 +23,6 @@ shell::AppConfig app_config() {
   config.pattern = shell::CallPattern::Direct;
 
   config.bundle.identifier = base::kIdentifier;
-  config.bundle.icons.assign(4, base::kIcon);
   config.bundle.macos_minimum_system_version = "10.13";
   return config;
 }

@@ -14,9 +14,6 @@
 #include "base/build_facts.h"
 #include "shell/app.h"
 #include "store/store_plugin.h"
-#ifdef VINTREL_STARTUP_PROBE
-#include "startup_probe.h"
-#endif
 
 namespace {
 
@@ -48,22 +45,22 @@ shell::AppContext app_context(shell::AppConfig config) {
 
 }  // namespace
 
-void vintrel::start(shell::AppConfig config, std::vector<std::unique_ptr<bridge::Plugin>> extra,
-                    shell::RunEventHandler on_event) {
+void vintrel::start_with(shell::AppConfig config,
+                         std::vector<std::unique_ptr<bridge::Plugin>> extra, Attach attach) {
   shell::Builder builder;
   builder.plugin(std::make_unique<store::StorePlugin>());
   for (auto& plugin : extra) builder.plugin(std::move(plugin));
-#ifdef VINTREL_STARTUP_PROBE
-  // Benchmark builds: the probe wraps the command handler and hears the run events first.
-  on_event = [probe = bench::attach_startup_probe(builder, vintrel::dispatch_command),
-              next = std::move(on_event)](shell::RunEvent event) {
-    probe(event);
-    if (next) next(event);
-  };
-#else
-  builder.invoke_handler(vintrel::dispatch_command);
-#endif
+  shell::RunEventHandler on_event = attach(builder, vintrel::dispatch_command);
   const shell::Error error =
       std::move(builder).run(app_context(std::move(config)), std::move(on_event));
   fatal(error.message);
+}
+
+void vintrel::start(shell::AppConfig config, std::vector<std::unique_ptr<bridge::Plugin>> extra,
+                    shell::RunEventHandler on_event) {
+  start_with(std::move(config), std::move(extra),
+             [&on_event](shell::Builder& builder, bridge::CommandHandler commands) {
+               builder.invoke_handler(std::move(commands));
+               return std::move(on_event);
+             });
 }

@@ -40,7 +40,7 @@ TEST(DispatchCommand, AnswersOnlyTheExactNameUser) {
     dispatch_command(bridge::CommandCall(c.name, c.args, "main", 1, 2,
                                          [&](std::string s) { scripts.push_back(std::move(s)); }));
     ASSERT_EQ(scripts.size(), 1u) << "replied before returning, exactly once";
-    const auto reply = support::read_reply(scripts[0]);
+    const auto reply = ::testing::read_reply(scripts[0]);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->id, c.answered ? 1u : 2u);
     EXPECT_EQ(reply->value, c.value);
@@ -54,7 +54,7 @@ TEST(DispatchCommand, RefusesWhenWhoamiCannotStart) {
   dispatch_command(bridge::CommandCall(std::string("user"), json::object(), "main", 1, 2,
                                        [&](std::string s) { scripts.push_back(std::move(s)); }));
   ASSERT_EQ(scripts.size(), 1u);
-  const auto reply = support::read_reply(scripts[0]);
+  const auto reply = ::testing::read_reply(scripts[0]);
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->id, 2u);
   EXPECT_EQ(reply->value, "failed to execute process: No such file or directory (os error 2)");

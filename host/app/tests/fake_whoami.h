@@ -31,7 +31,7 @@ class FakeWhoami {
   void only_this_directory() const { setenv("PATH", dir_.path().c_str(), 1); }
 
  private:
-  support::ScratchDir dir_;
+  ::testing::ScratchDir dir_;
   std::string old_path_;
 };
 

@@ -244,7 +244,9 @@ TEST(PlainKey, IsTheRequestNamesKeyOrNothing) {
       {o + "/abcdefghijklmn%", ""},
       {o + "/abcdefghijklmno?", ""},
       {o + "/a%41bcdefghijklmnopqrstuvwxyz", ""},
-      {o + "/\xC3\xA9" "abcdefghijklmnopqrstuvwxyz0123456789", ""},
+      {o + "/\xC3\xA9"
+           "abcdefghijklmnopqrstuvwxyz0123456789",
+       ""},
       {o + "x/index.html", ""},
       {"https://elsewhere.example/next.svg", ""},
   };

@@ -34,7 +34,9 @@ TestTable::TestTable(const TempSite& site)
 
 void TestTable::replace_stream(std::string_view key, std::vector<std::uint8_t> stream) {
   for (asset_gen::BuiltAsset& asset : built_.slots) {
-    if (asset.key == key) asset.stream = std::move(stream);
+    if (asset.key != key) continue;
+    asset.stream = std::move(stream);
+    break;
   }
   entries_ = asset_gen::asset_entries(built_);
 }

@@ -60,23 +60,24 @@ Bridge::Bridge(std::string origin, const AllowList& allowlist, PackageInfo packa
 
 Bridge::~Bridge() = default;
 
-void Bridge::add_plugin(std::unique_ptr<Plugin> plugin) {
+base::Result<void> Bridge::add_plugin(std::unique_ptr<Plugin> plugin) {
   assert(!host_ && "plugins are added before they are initialised");
   const bool taken = std::any_of(plugins_.begin(), plugins_.end(),
                                  [&](const auto& p) { return p->name() == plugin->name(); });
-  if (taken) throw std::invalid_argument("plugin " + std::string(plugin->name()) + " added twice");
+  if (taken) return base::Error{"the " + std::string(plugin->name()) + " plugin is added twice"};
   plugins_.push_back(std::move(plugin));
+  return {};
 }
 
-std::optional<base::Error> Bridge::init_plugins(std::filesystem::path app_data_dir) {
+base::Result<void> Bridge::init_plugins(std::filesystem::path app_data_dir) {
   host_ = std::make_unique<Host>(*this, std::move(app_data_dir));
   for (const auto& plugin : plugins_) {
-    if (auto error = plugin->init(*host_)) {
+    if (auto started = plugin->init(*host_); !started) {
       return base::Error{"the " + std::string(plugin->name()) +
-                         " plugin could not start: " + error->message};
+                         " plugin could not start: " + started.error().message};
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 void Bridge::exit_plugins() {

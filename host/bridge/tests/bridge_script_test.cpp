@@ -37,7 +37,7 @@ globalThis.webkit = { messageHandlers: { ipc: { postMessage: (text) => posted.pu
 }
 
 std::optional<json> run(const std::string& program) {
-  const auto output = support::run_node(program);
+  const auto output = testing::run_node(program);
   if (!output) return std::nullopt;
   return json::parse(*output);
 }

@@ -20,8 +20,8 @@ namespace bridge {
 namespace {
 
 using nlohmann::json;
-using support::read_callback;
-using support::read_reply;
+using testing::read_callback;
+using testing::read_reply;
 
 constexpr std::string_view kOrigin = "vintrel://localhost";
 constexpr std::string_view kPage = "vintrel://localhost/index.html";
@@ -42,9 +42,9 @@ void run_main_loop() {
 class EchoPlugin final : public Plugin {
  public:
   std::string_view name() const override { return "echo"; }
-  std::optional<base::Error> init(PluginHost& host) override {
+  base::Result<void> init(PluginHost& host) override {
     host_ = &host;
-    return std::nullopt;
+    return {};
   }
   void handle(CommandCall call) override {
     threads_.push_back(std::this_thread::get_id());
@@ -86,8 +86,8 @@ class BridgeTest : public ::testing::Test {
   BridgeTest() {
     auto plugin = std::make_unique<EchoPlugin>();
     echo_ = plugin.get();
-    bridge_.add_plugin(std::move(plugin));
-    bridge_.init_plugins("/data/com.example.app");
+    EXPECT_TRUE(bridge_.add_plugin(std::move(plugin)));
+    EXPECT_TRUE(bridge_.init_plugins("/data/com.example.app"));
   }
 
   // Posts `text` from window `window` and returns the scripts it produced there.
@@ -345,6 +345,19 @@ TEST_F(BridgeTest, PluginsGetTheDataDirectoryAndAreToldOfTheExit) {
   EXPECT_FALSE(echo_->exited_);
   bridge_.exit_plugins();
   EXPECT_TRUE(echo_->exited_);
+}
+
+TEST(BridgePlugins, ANameAlreadyTakenIsRefusedAndTheFirstPluginKept) {
+  Bridge bridge(std::string(kOrigin), AllowList{},
+                PackageInfo{"vintrel", *Version::parse("0.1.0"), "", ""}, [](CommandCall) {});
+  auto first = std::make_unique<EchoPlugin>();
+  EchoPlugin* kept = first.get();
+  ASSERT_TRUE(bridge.add_plugin(std::move(first)));
+  const auto twice = bridge.add_plugin(std::make_unique<EchoPlugin>());
+  ASSERT_FALSE(twice);
+  EXPECT_EQ(twice.error().message, "the echo plugin is added twice");
+  ASSERT_TRUE(bridge.init_plugins("/data/com.example.app"));
+  EXPECT_NE(kept->host_, nullptr);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace bridge {
 namespace {
 
 using nlohmann::json;
-using support::read_reply;
+using testing::read_reply;
 
 std::string reply_for(std::uint64_t id, const json& value) {
   return reply_script(id, script_argument(compact_json(value)));
@@ -131,7 +131,7 @@ TEST(ReplyScript, EvaluatesToTheSameValue) {
     program += reply_for(i, values[i]) + ";\n";
   }
   program += "process.stdout.write(JSON.stringify(got));\n";
-  const auto output = support::run_node(program);
+  const auto output = testing::run_node(program);
   if (!output) GTEST_SKIP() << "Node.js is not installed";
   EXPECT_EQ(json::parse(*output), json(values));
 }
@@ -141,7 +141,7 @@ TEST(ReplyScript, WarnsWhenTheCallbackIsGone) {
       "const window = globalThis; console.warn = t => "
       "process.stdout.write(t);\n" +
       reply_for(99, "late") + ";\n";
-  const auto output = support::run_node(program);
+  const auto output = testing::run_node(program);
   if (!output) GTEST_SKIP() << "Node.js is not installed";
   EXPECT_TRUE(output->starts_with("[vintrel] Couldn't find callback id 99 in window.")) << *output;
 }

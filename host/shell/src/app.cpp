@@ -163,11 +163,11 @@ WindowServices window_services(Runtime& rt) {
 // Makes everything the windows need and starts loading their pages, before GTK starts the
 // application: the web process then starts up while GTK does. The error says what could not be
 // made.
-std::optional<Error> prepare(Runtime& rt) {
+base::Result<void> prepare(Runtime& rt) {
   const std::string& id = rt.context.config.bundle.identifier;
   rt.data_dir = std::filesystem::path(g_get_user_data_dir()) / id;
   // Before any window: a plugin that cannot start leaves nothing on the screen.
-  if (auto error = rt.bridge.init_plugins(rt.data_dir)) return error;
+  if (auto started = rt.bridge.init_plugins(rt.data_dir); !started) return started;
 
   const auto web_data = rt.data_dir / bridge::kWebViewDataFolder;
   const auto web_cache =
@@ -200,7 +200,7 @@ std::optional<Error> prepare(Runtime& rt) {
     if (!std::exchange(first, false)) return;
     rt.report(RunEvent::PageReady);
   });
-  return std::nullopt;
+  return {};
 }
 
 // Puts each view into its window and shows it.
@@ -260,9 +260,11 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
   auto runtime =
       std::make_unique<Runtime>(std::move(context), dev.get(), std::move(state_->handler),
                                 std::move(on_event), std::move(state_->page_scripts));
-  for (auto& plugin : state_->plugins) runtime->bridge.add_plugin(std::move(plugin));
   try {
-    if (auto failure = prepare(*runtime)) return *failure;
+    for (auto& plugin : state_->plugins) {
+      if (auto added = runtime->bridge.add_plugin(std::move(plugin)); !added) return added.error();
+    }
+    if (auto prepared = prepare(*runtime); !prepared) return prepared.error();
   } catch (const std::exception& e) {
     return Error{e.what()};
   }

@@ -38,7 +38,7 @@ struct StorePlugin::Command {
 
 StorePlugin::StorePlugin(Settings settings) : settings_(std::move(settings)) {}
 
-std::optional<base::Error> StorePlugin::init(bridge::PluginHost& host) {
+base::Result<void> StorePlugin::init(bridge::PluginHost& host) {
   host_ = &host;
   try {
     // Made now, so that what the stores hold can be saved at the exit.
@@ -54,7 +54,7 @@ std::optional<base::Error> StorePlugin::init(bridge::PluginHost& host) {
   } catch (const StoreError& e) {
     return base::Error{e.what()};
   }
-  return std::nullopt;
+  return {};
 }
 
 std::string StorePlugin::queue_key(const bridge::CommandCall& call) const {
@@ -87,7 +87,8 @@ void StorePlugin::handle(bridge::CommandCall call) {
   const auto command = std::find_if(kCommands.begin(), kCommands.end(),
                                     [&](const Command& c) { return c.name == call.name(); });
   if (command == kCommands.end()) {
-    std::move(call).refuse("store command " + call.name() + " not found");
+    const std::string reason = "store command " + call.name() + " not found";
+    std::move(call).refuse(reason);
     return;
   }
   try {

@@ -177,7 +177,7 @@ TEST_F(StoreDiskTest, ABrokenFileIsStartedAfreshByClearOrResetAndKeptAside) {
     for (const char* command : {"clear", "reset"}) {
       SCOPED_TRACE(std::string(command) + (save ? " then save" : " then exit"));
       StorePlugin plugin;
-      plugin.init(host_);
+      ASSERT_TRUE(plugin.init(host_));
       write_file(data_ / "broken.json", broken);
       fs::remove(data_ / "broken.json.corrupt");
       const json s = {{"path", "broken.json"}};

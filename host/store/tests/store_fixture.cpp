@@ -34,7 +34,7 @@ std::pair<bool, nlohmann::json> StoreTest::call_on(StorePlugin& plugin, std::str
   plugin.handle(bridge::CommandCall(std::move(command), std::move(args), "main", 1, 2,
                                     [&](std::string s) { scripts.push_back(std::move(s)); }));
   EXPECT_EQ(scripts.size(), 1u);
-  const auto reply = scripts.size() == 1 ? support::read_reply(scripts[0]) : std::nullopt;
+  const auto reply = scripts.size() == 1 ? testing::read_reply(scripts[0]) : std::nullopt;
   if (!reply) return {};
   return {reply->id == 1, reply->value};
 }

@@ -42,7 +42,9 @@ std::set<std::string> listing(const std::filesystem::path& dir);
 // `data_` exists.
 class StoreTest : public ::testing::Test {
  protected:
-  explicit StoreTest(Settings settings = {}) : plugin_(std::move(settings)) { plugin_.init(host_); }
+  explicit StoreTest(Settings settings = {}) : plugin_(std::move(settings)) {
+    EXPECT_TRUE(plugin_.init(host_));
+  }
 
   // The reply to one command: whether it was answered, and the value.
   std::pair<bool, nlohmann::json> call(std::string command, nlohmann::json args) {
@@ -54,7 +56,7 @@ class StoreTest : public ::testing::Test {
     return {true, std::move(value)};
   }
 
-  support::ScratchDir scratch_;
+  testing::ScratchDir scratch_;
   std::filesystem::path data_ = scratch_.path() / "data";
   FakeHost host_{data_};
   StorePlugin plugin_;

@@ -96,7 +96,7 @@ TEST_F(StoreTest, SavesEveryLoadedStoreAtExit) {
   EXPECT_EQ(json::parse(read_file(data_ / "nested/deeper/two.json")), json({{"b", {1, 2}}}));
 
   StorePlugin again;
-  again.init(host_);
+  ASSERT_TRUE(again.init(host_));
   EXPECT_EQ(call_on(again, "entries", {{"path", "nested/deeper/two.json"}}),
             ok(json::array({json::array({"b", {1, 2}})})));
 }
@@ -110,9 +110,10 @@ TEST_F(StoreTest, StartMakesTheDataDirectoryOrFails) {
   write_file(scratch_.path() / "taken", "");
   FakeHost taken(scratch_.path() / "taken" / "data");
   StorePlugin plugin;
-  const auto error = plugin.init(taken);
-  ASSERT_TRUE(error.has_value());
-  EXPECT_NE(error->message.find("cannot create directory"), std::string::npos) << error->message;
+  const auto started = plugin.init(taken);
+  ASSERT_FALSE(started);
+  EXPECT_NE(started.error().message.find("cannot create directory"), std::string::npos)
+      << started.error().message;
 }
 
 // The commands of a store wait in a queue of their own: one queue for each store file,
@@ -228,7 +229,7 @@ TEST_F(StoreTest, BrokenFileIsRefusedAndLeftAlone) {
     const fs::path file = data_ / "broken.json";
     write_file(file, broken);
     StorePlugin plugin;
-    plugin.init(host_);
+    ASSERT_TRUE(plugin.init(host_));
     for (const char* command : {"get", "set", "load", "save"}) {
       const auto [answered, value] =
           call_on(plugin, command, {{"path", "broken.json"}, {"key", "a"}, {"value", 1}});

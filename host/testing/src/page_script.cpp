@@ -7,7 +7,7 @@
 
 #include "bridge/reply_script.h"
 
-namespace support {
+namespace testing {
 namespace {
 
 using nlohmann::json;
@@ -171,4 +171,4 @@ base::Result<PageScript> read_page_script(std::string_view script) {
   return deviation("a script of an unknown form");
 }
 
-}  // namespace support
+}  // namespace testing

@@ -9,7 +9,7 @@
 
 #include "testing/scratch.h"
 
-namespace support {
+namespace testing {
 namespace {
 
 std::optional<PageScript> read_as(std::string_view script, PageScript::Kind kind,
@@ -61,4 +61,4 @@ std::optional<std::string> run_node(const std::string& program) {
   return output;
 }
 
-}  // namespace support
+}  // namespace testing

@@ -6,7 +6,7 @@
 
 #include <stdlib.h>
 
-namespace support {
+namespace testing {
 
 ScratchDir::ScratchDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "vintrel-test-XXXXXX").string();
@@ -19,4 +19,4 @@ ScratchDir::~ScratchDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace support
+}  // namespace testing

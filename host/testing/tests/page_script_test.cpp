@@ -8,7 +8,7 @@
 
 #include "bridge/reply_script.h"
 
-namespace support {
+namespace testing {
 namespace {
 
 using nlohmann::json;
@@ -69,4 +69,4 @@ TEST(PageScript, SaysWhatDeviates) {
 }
 
 }  // namespace
-}  // namespace support
+}  // namespace testing

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "bridge/command_call.h"
 #include "bridge/plugin.h"
 #include "shell/app.h"
 #include "shell/config.h"
@@ -16,5 +18,15 @@ namespace vintrel {
 [[noreturn]] void start(shell::AppConfig config,
                         std::vector<std::unique_ptr<bridge::Plugin>> extra = {},
                         shell::RunEventHandler on_event = {});
+
+// Sets the builder up with the application's command handler `commands`, which it may wrap or
+// give page scripts beside, and returns the handler of the run events.
+using Attach =
+    std::function<shell::RunEventHandler(shell::Builder& builder, bridge::CommandHandler commands)>;
+
+// The same start, with `attach` in place of the plain command handler: for programs that
+// observe the application from inside, as the benchmarks do.
+[[noreturn]] void start_with(shell::AppConfig config,
+                             std::vector<std::unique_ptr<bridge::Plugin>> extra, Attach attach);
 
 }  // namespace vintrel

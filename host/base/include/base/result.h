@@ -38,4 +38,22 @@ class Result {
   std::variant<T, E> outcome_;
 };
 
+// The outcome of an operation that can fail and has no value: success, or why it failed.
+template <typename E>
+class [[nodiscard]] Result<void, E> {
+ public:
+  Result() = default;
+  Result(E error) : error_(std::move(error)), ok_(false) {}
+
+  bool ok() const noexcept { return ok_; }
+  explicit operator bool() const noexcept { return ok(); }
+
+  // Only when !ok().
+  const E& error() const& { return error_; }
+
+ private:
+  E error_{};
+  bool ok_ = true;
+};
+
 }  // namespace base

@@ -36,10 +36,10 @@ class Bridge {
   Bridge& operator=(const Bridge&) = delete;
   ~Bridge();
 
-  // Plugins are added before init_plugins; each name is used once.
-  void add_plugin(std::unique_ptr<Plugin> plugin);
+  // Plugins are added before init_plugins; a name already taken is refused.
+  base::Result<void> add_plugin(std::unique_ptr<Plugin> plugin);
   // Starts every plugin, or tells why one cannot start.
-  std::optional<base::Error> init_plugins(std::filesystem::path app_data_dir);
+  base::Result<void> init_plugins(std::filesystem::path app_data_dir);
   // Waits for the plugins' commands under way, then tells each plugin of the exit.
   void exit_plugins();
   // Returns once the plugins' commands under way have run; their replies then wait for the

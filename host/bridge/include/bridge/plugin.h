@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,7 +33,7 @@ class Plugin {
   virtual ~Plugin() = default;
   virtual std::string_view name() const = 0;
   // Called once, on the main thread, before any window exists. An error stops the start.
-  virtual std::optional<base::Error> init(PluginHost& host) = 0;
+  virtual base::Result<void> init(PluginHost& host) = 0;
   // On the main thread, as the call comes: the queue it waits in. By default one queue holds
   // all of the plugin's commands.
   virtual std::string queue_key(const CommandCall& call) const {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,7 +32,7 @@ class StorePlugin final : public bridge::Plugin {
   explicit StorePlugin(Settings settings = {});
 
   std::string_view name() const override { return "store"; }
-  std::optional<base::Error> init(bridge::PluginHost& host) override;
+  base::Result<void> init(bridge::PluginHost& host) override;
   std::string queue_key(const bridge::CommandCall& call) const override;
   void handle(bridge::CommandCall call) override;
   void exit() override;

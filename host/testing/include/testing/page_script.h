@@ -7,7 +7,7 @@
 
 #include "base/result.h"
 
-namespace support {
+namespace testing {
 
 // One script the shell hands to a page, read back.
 struct PageScript {
@@ -28,4 +28,4 @@ struct PageScript {
 // the warning that names the id. The error says what deviates. Needs no test framework.
 base::Result<PageScript> read_page_script(std::string_view script);
 
-}  // namespace support
+}  // namespace testing

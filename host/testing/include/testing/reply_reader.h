@@ -6,7 +6,7 @@
 
 #include "testing/page_script.h"
 
-namespace support {
+namespace testing {
 
 // Reads a reply script back (read_page_script); a script that deviates, or is not a reply,
 // fails the current test.
@@ -18,4 +18,4 @@ std::optional<PageScript> read_callback(std::string_view script);
 // Node.js is not installed.
 std::optional<std::string> run_node(const std::string& program);
 
-}  // namespace support
+}  // namespace testing

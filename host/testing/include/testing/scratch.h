@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace support {
+namespace testing {
 
 // A fresh directory under the system's temporary directory, removed with everything in it.
 class ScratchDir {
@@ -18,4 +18,4 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
-}  // namespace support
+}  // namespace testing
