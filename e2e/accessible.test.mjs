@@ -4,13 +4,13 @@ import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
 
 import { homeEnv, makeHome, removeHome } from './lib/app.mjs';
+import { TITLE, TITLE_NAME } from './lib/facts.mjs';
 import { nodes, startAccessibilityBus, walker } from './lib/accessible.mjs';
 import { startWeatherServer } from './lib/weather-server.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
 import { until } from './lib/wait.mjs';
 
 const run = promisify(execFile);
-const TITLE = 'Quorvex Vintrel';
 const FIGURES = ["It's 10", 'Feels like: -3.5', 'Humidity: 64%', 'Wind speed: 4.12m/s'];
 
 const named = (tree, role, name) =>
@@ -64,7 +64,7 @@ describe('the window through the accessibility bus', () => {
   it('sets a city through the entry and the button, and reads the weather that comes', async () => {
     assert.equal(await walker(bus.env, 'focus', TITLE, 'entry', 'Your city'), true);
     const xdotool = (...args) => run('xdotool', args, { env: bus.env });
-    const id = (await xdotool('search', '--sync', '--name', `^${TITLE}$`)).stdout.trim().split('\n')[0];
+    const id = (await xdotool('search', '--sync', '--name', TITLE_NAME)).stdout.trim().split('\n')[0];
     await xdotool('windowfocus', '--sync', id);
     await xdotool('type', 'Oslo');
     await until('the city in the field', async () =>
