@@ -37,8 +37,7 @@ async function start(xvfb, bin, env = {}) {
   const child = spawn(bin, [], { env: { ...xenv, ...env }, stdio: 'ignore' });
   const x = (...args) => run('xdotool', args, { env: xenv }).then((r) => r.stdout.trim());
   await until('the page to call the host', async () => (await whoamiRuns(home)) > 0, 10000);
-  const id = (await x('search', '--sync', '--name', TITLE_NAME)).split('
-')[0];
+  const id = (await x('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
   // The windows the program maps besides its own: its menus carry the program's name, and
   // WebKit's inspector window the program's class. GTK also maps a small window of its own off
   // the screen, which is left out.
