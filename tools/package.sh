@@ -13,8 +13,7 @@ for name in VINTREL_WEATHER_BASE_URL VINTREL_WEATHER_API_KEY; do
   [[ -v $name ]] && forget+=(-U "$name")
 done
 # Neither WebDriver nor the development server: the package only ever shows the embedded page.
-cmake -S . -B "$build" "${forget[@]}" -DCMAKE_BUILD_TYPE=Release -DVINTREL_TESTS=OFF \
-  -DVINTREL_WEBDRIVER=OFF -DVINTREL_DEV=OFF
+cmake --preset release "${forget[@]}" -DVINTREL_WEBDRIVER=OFF -DVINTREL_DEV=OFF
 cmake --build "$build" -j "$(nproc)"
 
 rm -rf "$out"
