@@ -1,1 +1,0 @@
-(self.webpackChunk_N_E=self.webpackChunk_N_E||[]).push([[185],{9246:function(n,e,u){Promise.resolve().then(u.t.bind(u,2746,23))},2746:function(){}},function(n){n.O(0,[253,961,744],function(){return n(n.s=9246)}),_N_E=n.O()}]);
