@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
-import { bridgeEvent, call } from './lib/calls.mjs';
+import { bridgeEvent, call, PAGE_INVOKE } from './lib/calls.mjs';
 import { mountGreeting, mountGreetingsDrawingAlike } from './lib/page-module.mjs';
 import { appForSuite } from './lib/suite.mjs';
 
@@ -79,27 +79,51 @@ describe('calls from the app page to the host', () => {
     assert.match(minimize.err, /minimize/);
   });
 
-  it('meets each unreadable message with one console error and no reply, and keeps answering', async () => {
+  it('answers well-formed calls that hold lone surrogates or deep values, or refuses them', async () => {
+    // Made in the page: neither a lone surrogate nor a deep value crosses the driver's JSON.
+    const store = (cmd, args) => app.session.executeAsync(`
+      const [cmd, args, done] = arguments;
+      ${PAGE_INVOKE}
+      const nested = (depth) => JSON.parse('['.repeat(depth) + ']'.repeat(depth));
+      const made = Object.fromEntries(Object.entries(args).map(([k, v]) => [k, eval(v)]));
+      invoke({ cmd: 'plugin:store|' + cmd, path: 'calls.json', ...made })
+        .then((ok) => done({ ok: JSON.stringify(ok) }), (err) => done({ err }));
+    `, cmd, args);
+    const depth = (value) => JSON.stringify(value).match(/^\[*/)[0].length;
+    assert.deepEqual(await store('set', { key: "'x\\ud800y'", value: "'a\\udc00b\\ud83d\\ude00'" }), { ok: 'null' });
+    assert.deepEqual(await store('get', { key: "'x\\ufffdy'" }), { ok: JSON.stringify('a\ufffdb\ud83d\ude00') });
+    assert.deepEqual(await store('set', { key: "'deep'", value: 'nested(127)' }), { ok: 'null' });
+    assert.equal(depth(JSON.parse((await store('get', { key: "'deep'" })).ok)), 127);
+    for (const levels of [128, 5000]) {
+      const outcome = await store('set', { key: "'deeper'", value: `nested(${levels})` });
+      assert.match(outcome.err ?? '', /^invalid call message: .*nested deeper than 128 levels/, `${levels}`);
+    }
+    assert.deepEqual(await store('get', { key: "'deeper'" }), { ok: 'null' });
+  });
+
+  it('refuses each invalid message whose callbacks it can read, and meets the others with one console error', async () => {
     const outcome = await app.session.executeAsync(`
       const [event, done] = arguments;
       const called = [];
       const id = (name) => {
         const n = crypto.getRandomValues(new Uint32Array(1))[0];
-        Object.defineProperty(window, '_' + n, { value: () => called.push(name), configurable: true });
+        Object.defineProperty(window, '_' + n, { value: (v) => called.push([name, v]), configurable: true });
         return n;
       };
       const [a, b] = [id('a'), id('b')];
-      const texts = [
+      const unreadable = [
         'not json',
         '[1, 2]',
-        JSON.stringify({ callback: a, error: b }),
         JSON.stringify({ cmd: 'user', error: b }),
         JSON.stringify({ cmd: 'user', callback: a }),
         JSON.stringify({ cmd: 'user', callback: a, error: 'b' }),
-        JSON.stringify({ cmd: 42, callback: a, error: b }),
         JSON.stringify({ cmd: 'user', callback: -1, error: b }),
         JSON.stringify({ cmd: 'user', callback: a, error: 1.5 }),
         '{"cmd":"user","callback":18446744073709551616,"error":' + b + '}',
+      ];
+      const refused = [
+        JSON.stringify({ callback: a, error: b }),
+        JSON.stringify({ cmd: 42, callback: a, error: b }),
         '{"cmd":"user","callback":' + a + ',"error":' + b + ',"n":1e400}',
         '{"cmd":"user","callback":' + a + ',"error":' + b + ',"deep":' + '['.repeat(5000) + ']'.repeat(5000) + '}',
       ];
@@ -108,22 +132,28 @@ describe('calls from the app page to the host', () => {
       const errors = [];
       const error = console.error;
       console.error = (...args) => errors.push(args);
-      for (const text of [...texts, notice]) document.dispatchEvent(new CustomEvent(event, { detail: text }));
-      // Replies come in the order of the calls, so this one comes after every console error.
+      for (const text of [...unreadable, ...refused, notice]) {
+        document.dispatchEvent(new CustomEvent(event, { detail: text }));
+      }
+      // Replies come in the order of the calls, so this one comes after every other.
       const ok = crypto.getRandomValues(new Uint32Array(1))[0];
       Object.defineProperty(window, '_' + ok, { configurable: true, value: (value) => {
         console.error = error;
-        done({ count: texts.length, errors, called, answer: value });
+        done({ unreadable: unreadable.length, refused: refused.length, errors, called, answer: value });
       } });
       window.__SHELL_IPC__({ cmd: 'user', callback: ok, error: ok });
     `, await bridgeEvent());
-    assert.deepEqual(outcome.called, []);
     assert.equal(outcome.answer, 'ana\n');
-    assert.equal(outcome.errors.length, outcome.count, JSON.stringify(outcome.errors));
+    assert.equal(outcome.errors.length, outcome.unreadable, JSON.stringify(outcome.errors));
     for (const args of outcome.errors) {
       assert.equal(args.length, 1);
       assert.equal(typeof args[0], 'string');
       assert.ok(args[0].length > 0);
+    }
+    assert.equal(outcome.called.length, outcome.refused, JSON.stringify(outcome.called));
+    for (const [name, value] of outcome.called) {
+      assert.equal(name, 'b');
+      assert.match(value, /^invalid call message: /);
     }
   });
 });

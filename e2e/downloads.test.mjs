@@ -43,15 +43,16 @@ describe('downloads', () => {
     ['a data: link', 'vintrel-saved.sh', (name) => downloadLink(`'data:text/plain,echo%20hi'`, name)],
     ['a blob: link', 'vintrel-saved.desktop',
      (name) => downloadLink(`URL.createObjectURL(new Blob(['[Desktop Entry]\\nExec=sh\\n']))`, name)],
-    // An answer that asks to be saved, in a frame: the frame's load fails instead.
+    // An answer that would ask to be saved, in a frame elsewhere: the frame is refused before
+    // it asks.
     ['an attachment in a frame', 'vintrel-attached.sh', (name) => `const f = document.createElement('iframe');
-      f.src = '${site.origin}/attachment/${name}'; document.body.append(f);`, '/attachment/vintrel-attached.sh'],
+      f.src = '${site.origin}/attachment/${name}'; document.body.append(f);`],
   ];
-  for (const [what, name, offer, request] of cases) {
+  for (const [what, name, offer] of cases) {
     it(`writes nothing anywhere in the home for ${what}, and the page stays`, async () => {
       await app.session.execute(offer(name));
       await pause(1500);
-      if (request) assert.ok(site.requests.includes(request), `never asked for: ${JSON.stringify(site.requests)}`);
+      assert.deepEqual(site.requests, []);
       const written = (await filesUnder(home.root)).filter((f) => f.includes('vintrel-') || /\.wkdownload$/.test(f));
       assert.deepEqual(written, []);
       assert.equal(await app.session.url(), PAGE);

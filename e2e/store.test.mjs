@@ -162,4 +162,24 @@ describe('the store plugin in the real window', () => {
       await removeHome(dirs);
     }
   });
+
+  it('keeps its data under the home, not the working folder, when XDG_DATA_HOME is relative', async () => {
+    const dirs = await makeHome();
+    try {
+      // Relative to the test's working folder, the value names a folder inside the test home.
+      const relative = path.relative(process.cwd(), path.join(dirs.root, 'relative-data'));
+      const app = await launch({ home: dirs, env: { HOME: dirs.root, XDG_DATA_HOME: relative } });
+      try {
+        assert.deepEqual(await store(app.session, 'set', { path: 'where.json', key: 'k', value: 1 }), { ok: null });
+        assert.deepEqual(await store(app.session, 'save', { path: 'where.json' }), { ok: null });
+      } finally {
+        await app.close();
+      }
+      const saved = path.join(dirs.root, '.local/share', APP_ID, 'where.json');
+      assert.deepEqual(JSON.parse(await readFile(saved, 'utf8')), { k: 1 });
+      await assert.rejects(lstat(path.join(dirs.root, 'relative-data')), { code: 'ENOENT' });
+    } finally {
+      await removeHome(dirs);
+    }
+  });
 });

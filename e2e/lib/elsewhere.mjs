@@ -5,12 +5,24 @@ import path from 'node:path';
 import { freePort } from './ports.mjs';
 import { TITLE } from './facts.mjs';
 
-// A site elsewhere, on the loopback address: it records the path of every request and answers
-// each with a small page, or, under /attachment/NAME, with a file to be saved as NAME.
+// A site elsewhere, on the loopback address: it records the path of every request, and every
+// connection made to it (a TLS handshake or a request it cannot read counts too), and answers
+// each with a small page; under /attachment/NAME with a file to be saved as NAME, under /auth
+// with a demand for a password, and under /to-file with a redirect to a local file.
 export async function startElsewhere() {
   const requests = [];
   const server = http.createServer((req, res) => {
     requests.push(req.url);
+    if (req.url.startsWith('/auth')) {
+      res.writeHead(401, { 'WWW-Authenticate': 'Basic realm="Type your password here"', Connection: 'close' });
+      res.end();
+      return;
+    }
+    if (req.url.startsWith('/to-file')) {
+      res.writeHead(302, { Location: 'file:///etc/passwd', Connection: 'close' });
+      res.end();
+      return;
+    }
     const attachment = /^\/attachment\/([\w.-]+)$/.exec(req.url)?.[1];
     if (attachment) {
       res.writeHead(200, { 'Content-Type': 'text/plain', 'Content-Disposition': `attachment; filename="${attachment}"`,
@@ -21,11 +33,14 @@ export async function startElsewhere() {
     res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', Connection: 'close' });
     res.end(`<!doctype html><title>${TITLE}</title><p>elsewhere</p>`);
   });
+  let connections = 0;
+  server.on('connection', () => { connections += 1; });
   const port = await freePort();
   await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
   return {
     origin: `http://127.0.0.1:${port}`,
     requests,
+    connections: () => connections,
     close() {
       server.closeAllConnections();
       return new Promise((resolve) => server.close(resolve));

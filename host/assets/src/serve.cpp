@@ -8,6 +8,7 @@
 #include "ascii.h"
 #include "assets/content_type.h"
 #include "assets/resolve.h"
+#include "base/origin.h"
 #include "base/utf8.h"
 
 namespace assets {
@@ -57,6 +58,8 @@ Response serve(std::string_view url, std::string_view origin, const PerfectHashT
   if (std::optional<Resolved> found = key.empty() ? std::nullopt : resolve_key(key, table)) {
     return answer(key.substr(1), std::move(*found), origin);
   }
+  // The scheme is the application's alone, but a page may still name another host in it.
+  if (!base::is_under_origin(url, origin)) return Response{};
   const std::string name = request_name(url, origin);
   std::optional<Resolved> found = resolve(name, table, diagnostics);
   if (!found) return Response{};

@@ -91,7 +91,6 @@ TEST_F(Serve, ResolvesRequestsToAssets) {
   const std::vector<Case> cases = {
       {o, "index.html", "text/html", ""},
       {o + "/", "index.html", "text/html", ""},
-      {"", "index.html", "text/html", ""},
       {o + "/index.html", "index.html", "text/html", ""},
       {o + "/index.html/", "index.html", "text/html", ""},
       {o + "//index.html", "index.html", "text/html", ""},
@@ -142,7 +141,6 @@ TEST_F(Serve, ResolvesRequestsToAssets) {
        miss(std::string(256, 'a') + "\u2026(cut from 100000 bytes)")},
       {o + "/" + repeat("%1B", 1 << 20), "index.html", "text/html",
        miss(repeat("\\x1B", 64) + "\u2026(cut from 1048576 bytes)")},
-      {"https://elsewhere.example/next.svg", "index.html", "text/html", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url.substr(0, 80));
@@ -218,6 +216,19 @@ TEST_F(Serve, NotFoundOnlyWhenThePageDocumentItselfFails) {
                                            assets::PerfectHashTable<assets::Asset>{}, diagnostics);
   EXPECT_EQ(r.status, 404);
   EXPECT_EQ(diagnostics.str(), miss("index.html"));
+}
+
+TEST_F(Serve, AnswersNoOtherHostOrPort) {
+  for (const std::string_view url :
+       {"vintrel://evil/", "vintrel://evil/index.html", "vintrel://localhost.evil/next.svg",
+        "vintrel://localhost:1/index.html", "vintrel://user@localhost/", "vintrel:index.html",
+        "https://elsewhere.example/next.svg", ""}) {
+    std::ostringstream diagnostics;
+    const assets::Response r = assets::serve(url, kOrigin, table_.table(), diagnostics);
+    EXPECT_EQ(r.status, 404) << url;
+    EXPECT_TRUE(r.body.empty()) << url;
+    EXPECT_EQ(diagnostics.str(), "") << url;
+  }
 }
 
 TEST(PlainKey, IsTheRequestNamesKeyOrNothing) {

@@ -108,7 +108,14 @@ void Bridge::on_message(std::string_view text, const std::string& window, std::s
   try {
     auto parsed = parse_call_message(text);
     if (!parsed) {
-      sink(console_error_script(parsed.error().message));
+      const InvalidCall& invalid = parsed.error();
+      if (!invalid.ids) {
+        sink(console_error_script(invalid.message));
+        return;
+      }
+      CommandCall({}, nlohmann::json::object(), window, invalid.ids->callback, invalid.ids->error,
+                  sink)
+          .refuse(invalid.message);
       return;
     }
     CallMessage& message = *parsed;

@@ -1,6 +1,7 @@
 #include "bridge/call_message.h"
 
 #include <cmath>
+#include <utility>
 
 #include "bridge/json_text.h"
 
@@ -10,9 +11,70 @@ namespace {
 using nlohmann::json;
 
 constexpr double kTwoTo64 = 18446744073709551616.0;
+constexpr std::string_view kInvalid = "invalid call message: ";
 
-base::Error field_error(std::string_view field, std::string_view expected) {
-  return {"invalid call message: `" + std::string(field) + "` must be " + std::string(expected)};
+std::string field_error(std::string_view field, std::string_view expected) {
+  return std::string(kInvalid) + "`" + std::string(field) + "` must be " + std::string(expected);
+}
+
+// Reads the top-level "callback" and "error" fields as the parser meets them, building nothing
+// and keeping no more than the nesting depth, so it gets as far as the text is well-formed
+// however deep it goes. The last of a repeated field counts, as it does in the parsed object.
+class IdReader final : public json::json_sax_t {
+ public:
+  std::optional<CallIds> ids() const {
+    if (!callback_ || !error_) return std::nullopt;
+    return CallIds{*callback_, *error_};
+  }
+
+  bool null() override { return value(json()); }
+  bool boolean(bool v) override { return value(json(v)); }
+  bool number_integer(number_integer_t v) override { return value(json(v)); }
+  bool number_unsigned(number_unsigned_t v) override { return value(json(v)); }
+  bool number_float(number_float_t v, const string_t&) override { return value(json(v)); }
+  bool string(string_t&) override { return value(json()); }
+  bool binary(binary_t&) override { return value(json()); }
+  bool start_object(std::size_t) override { return open(); }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(); }
+  bool end_array() override { return close(); }
+  bool key(string_t& k) override {
+    if (depth_ == 1) key_ = k;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const json::exception&) override {
+    return false;
+  }
+
+ private:
+  bool value(const json& v) {
+    if (depth_ == 1 && (key_ == "callback" || key_ == "error")) {
+      (key_ == "callback" ? callback_ : error_) = callback_id(v);
+    }
+    return true;
+  }
+  bool open() {
+    value(json());  // an object or array in an id's place is no id
+    ++depth_;
+    return true;
+  }
+  bool close() {
+    --depth_;
+    return true;
+  }
+
+  std::size_t depth_ = 0;
+  std::string key_;
+  std::optional<std::uint64_t> callback_;
+  std::optional<std::uint64_t> error_;
+};
+
+std::optional<CallIds> readable_ids(std::string_view text) {
+  const std::optional<std::string> repaired = with_surrogates_repaired(text);
+  if (repaired) text = *repaired;
+  IdReader reader;
+  json::sax_parse(text, &reader);
+  return reader.ids();
 }
 
 }  // namespace
@@ -31,27 +93,34 @@ std::optional<std::uint64_t> callback_id(const json& value) {
   return std::nullopt;
 }
 
-base::Result<CallMessage> parse_call_message(std::string_view text) {
+base::Result<CallMessage, InvalidCall> parse_call_message(std::string_view text) {
+  // Only a refusal reads the text a second time, for the ids it can still find.
+  const auto invalid = [text](std::string why) {
+    return InvalidCall{std::move(why), readable_ids(text)};
+  };
   auto parsed = parse_json(text);
-  if (!parsed) return base::Error{"invalid call message: " + parsed.error().message};
+  if (!parsed) return invalid(std::string(kInvalid) + parsed.error().message);
   json root = std::move(parsed).value();
-  if (!root.is_object()) return base::Error{"invalid call message: not a JSON object"};
+  if (!root.is_object()) return InvalidCall{std::string(kInvalid) + "not a JSON object", {}};
 
   CallMessage message;
-  const auto cmd = root.find("cmd");
-  if (cmd == root.end() || !cmd->is_string()) return field_error("cmd", "a string");
-  message.cmd = cmd->get<std::string>();
-
   for (const auto& [field, target] :
        {std::pair{"callback", &message.callback}, std::pair{"error", &message.error}}) {
     const auto found = root.find(field);
     const auto id = found == root.end() ? std::nullopt : callback_id(*found);
-    if (!id) return field_error(field, "a non-negative integer of at most 64 bits");
+    if (!id)
+      return InvalidCall{field_error(field, "a non-negative integer of at most 64 bits"), {}};
     *target = *id;
   }
+  const CallIds ids{message.callback, message.error};
+
+  const auto cmd = root.find("cmd");
+  if (cmd == root.end() || !cmd->is_string())
+    return InvalidCall{field_error("cmd", "a string"), ids};
+  message.cmd = cmd->get<std::string>();
 
   if (const auto module = root.find(kModuleField); module != root.end()) {
-    if (!module->is_string()) return field_error(kModuleField, "a string");
+    if (!module->is_string()) return InvalidCall{field_error(kModuleField, "a string"), ids};
     message.module = module->get<std::string>();
   }
 

@@ -1,5 +1,7 @@
 #include "bridge/json_text.h"
 
+#include <optional>
+
 #include "base/utf8.h"
 
 namespace bridge {
@@ -27,7 +29,57 @@ void escape_line_separators(std::string& text) {
   }
 }
 
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The code unit of the "\uXXXX" escape at `at`, or -1 when there is none there.
+int escaped_unit(std::string_view text, std::size_t at) {
+  if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return -1;
+  int unit = 0;
+  for (std::size_t i = at + 2; i < at + 6; ++i) {
+    const int digit = hex_digit(text[i]);
+    if (digit < 0) return -1;
+    unit = unit * 16 + digit;
+  }
+  return unit;
+}
+
+bool is_high_surrogate(int unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool is_low_surrogate(int unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
 }  // namespace
+
+// Backslashes only occur inside strings in JSON text, so reading escape by escape from one
+// backslash to the next never mistakes an escaped backslash for the start of an escape.
+std::optional<std::string> with_surrogates_repaired(std::string_view text) {
+  std::optional<std::string> repaired;
+  std::size_t copied = 0;
+  for (std::size_t at = text.find('\\'); at != std::string_view::npos;) {
+    const int unit = escaped_unit(text, at);
+    std::size_t length = unit < 0 ? 2 : 6;
+    bool lone = is_low_surrogate(unit);
+    if (is_high_surrogate(unit)) {
+      lone = !is_low_surrogate(escaped_unit(text, at + 6));
+      if (!lone) length = 12;
+    }
+    if (lone) {
+      if (!repaired) repaired.emplace().reserve(text.size());
+      repaired->append(text.substr(copied, at - copied)).append("\\ufffd");
+      copied = at + 6;
+    }
+    at = text.find('\\', at + length);
+  }
+  if (repaired) repaired->append(text.substr(copied));
+  return repaired;
+}
 
 base::Result<json> parse_json(std::string_view text) {
   const auto limit_depth = [](int depth, json::parse_event_t event, json&) {
@@ -36,6 +88,9 @@ base::Result<json> parse_json(std::string_view text) {
     if (opens && depth >= kMaxJsonDepth) throw TooDeep{};
     return true;
   };
+  // A page's JSON.stringify writes a lone surrogate as an escape, which the parser refuses.
+  const std::optional<std::string> repaired = with_surrogates_repaired(text);
+  if (repaired) text = *repaired;
   try {
     return json::parse(text, limit_depth);
   } catch (const TooDeep&) {

@@ -184,6 +184,7 @@ TEST_F(BridgeTest, RefusesPagesOutsideTheOrigin) {
 TEST_F(BridgeTest, UnreadableMessageOnlyWritesOneConsoleError) {
   for (const std::string_view text :
        {std::string_view("not json"), std::string_view(R"({"cmd":"user","callback":1})"),
+        std::string_view(R"({"cmd":"user","callback":1,"error":"2"})"),
         std::string_view("{\"cmd\":\"\xFF\",\"callback\":1,\"error\":2}")}) {
     SCOPED_TRACE(text);
     const auto scripts = post(text);
@@ -195,6 +196,28 @@ TEST_F(BridgeTest, UnreadableMessageOnlyWritesOneConsoleError) {
   }
   EXPECT_TRUE(handled_.empty());
   EXPECT_TRUE(reply(message("user")).first);
+}
+
+// Once its callbacks can be read, a message the host cannot take is refused to its page.
+TEST_F(BridgeTest, RefusesAnInvalidMessageWhoseCallbacksCanBeRead) {
+  const std::string deep(200, '[');
+  const std::pair<std::string, std::string_view> cases[] = {
+      {R"({"callback":1,"error":2})", "`cmd` must be a string"},
+      {R"({"cmd":7,"callback":1,"error":2})", "`cmd` must be a string"},
+      {message("user", R"(,"__shellModule":[])"), "`__shellModule` must be a string"},
+      {message("user", R"(,"value":)" + deep), "nested deeper than 128 levels"},
+      {message("user", ",\"a\":\"\xFF\"}"), "ill-formed UTF-8"},
+      {message("user", R"(,"a":)"), "parse error"},
+  };
+  for (const auto& [text, why] : cases) {
+    SCOPED_TRACE(text.substr(0, 60));
+    const auto [answered, value] = reply(text);
+    EXPECT_FALSE(answered);
+    ASSERT_TRUE(value.is_string());
+    EXPECT_TRUE(value.get<std::string>().starts_with("invalid call message: ")) << value;
+    EXPECT_NE(value.get<std::string>().find(why), std::string::npos) << value;
+  }
+  EXPECT_TRUE(handled_.empty());
 }
 
 // Whatever goes wrong in the handler or a plugin, the page's promise settles: the call is

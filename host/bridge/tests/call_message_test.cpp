@@ -34,6 +34,8 @@ TEST(CallMessage, ReadsWellFormedMessages) {
        {"getName", 3, 4, "app", json::object()}},
       {R"({"cmd":"n\u00e9","callback":1,"error":2,"s":"\u2028"})",
        {"n\xC3\xA9", 1, 2, {}, {{"s", "\xE2\x80\xA8"}}}},
+      {R"({"cmd":"s","callback":1,"error":2,"\ud800":"x\udc00y\ud83d\ude00\\ud800\ud800\n"})",
+       {"s", 1, 2, {}, {{"\xEF\xBF\xBD", "x\xEF\xBF\xBDy\xF0\x9F\x98\x80\\ud800\xEF\xBF\xBD\n"}}}},
       {nested(127),
        {"x", 1, 2, {}, {{"deep", json::parse(std::string(127, '[') + std::string(127, ']'))}}}},
   };
@@ -76,7 +78,6 @@ TEST(CallMessage, RefusesMalformedMessages) {
       "{\"cmd\":\"us\xFF\",\"callback\":1,\"error\":2}",
       "{\"cmd\":\"user\",\"callback\":1,\"error\":2,\"a\":\"\xC0\xAF\"}",
       "{\"cmd\":\"user\",\"callback\":1,\"error\":2,\"a\":\"\xED\xA0\x80\"}",
-      R"({"cmd":"user","callback":1,"error":2,"a":"\ud800"})",
       nested(128),
       nested(1'000'000),
       std::string(1'000'000, '{'),
@@ -86,8 +87,39 @@ TEST(CallMessage, RefusesMalformedMessages) {
     const auto result = parse_call_message(text);
     ASSERT_FALSE(result.ok());
     const auto& error = result.error().message;
+    EXPECT_TRUE(error.starts_with("invalid call message: ")) << error;
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(base::is_valid_utf8(error)) << "the error goes into a script as JSON";
+  }
+}
+
+// A refused message still names its callbacks when they can be read before what is wrong, or
+// the whole text is JSON; otherwise it names none.
+TEST(CallMessage, RefusalsKeepTheCallbacksTheyCouldRead) {
+  const std::pair<std::string, std::optional<CallIds>> cases[] = {
+      {nested(128), CallIds{1, 2}},
+      {nested(1'000'000), CallIds{1, 2}},
+      {R"({"callback":3,"error":4,"cmd":5})", CallIds{3, 4}},
+      {R"({"cmd":"x","callback":1,"error":2,"a":"\x01"})", CallIds{1, 2}},
+      {R"({"callback":1,"error":2,"callback":3,"cmd":[})", CallIds{3, 2}},
+      {R"({"callback":1,"cmd":"x","a":[,"error":2})", std::nullopt},
+      {R"({"cmd":"x","callback":1})", std::nullopt},
+      {R"({"cmd":"x","callback":-1,"error":2})", std::nullopt},
+      {R"({"cmd":"x","callback":{"a":1},"error":2})", std::nullopt},
+      {R"({"x":{"callback":1,"error":2},"cmd":null})", std::nullopt},
+      {R"([{"cmd":"x","callback":1,"error":2}])", std::nullopt},
+      {std::string(1'000'000, '{'), std::nullopt},
+  };
+  for (const auto& [text, ids] : cases) {
+    SCOPED_TRACE(text.substr(0, 80));
+    const auto result = parse_call_message(text);
+    ASSERT_FALSE(result.ok());
+    const auto& found = result.error().ids;
+    ASSERT_EQ(found.has_value(), ids.has_value());
+    if (ids) {
+      EXPECT_EQ(found->callback, ids->callback);
+      EXPECT_EQ(found->error, ids->error);
+    }
   }
 }
 

@@ -13,8 +13,9 @@ bool is_web_address(std::string_view address) {
   return address.starts_with("http://") || address.starts_with("https://");
 }
 
-// Documents a page makes itself, which only frames can show: WebKit keeps data: addresses out
-// of the top document, and a blob: or about:srcdoc document never comes from an own origin.
+// Documents a page makes itself, which need no request. Only frames can keep one: WebKit keeps
+// data: addresses out of the top document, and a blob: or about:srcdoc document never comes
+// from an own origin.
 bool is_page_made(std::string_view address) {
   return address.starts_with("data:") || address.starts_with("blob:") || address == "about:srcdoc";
 }
@@ -44,20 +45,18 @@ bool NavigationPolicy::is_own(std::string_view address) const {
 
 NavigationVerdict NavigationPolicy::decide(const NavigationRequest& request) const {
   const std::string_view target = request.target;
-  // Local files are never shown, whether dropped or linked, in the window or in a frame.
-  if (target.starts_with("file:")) return NavigationVerdict::Refuse;
   const bool own = is_own(target);
   // Only the person's own click on a link leaves the application, and only for the browser;
-  // a script, a form or a redirect never gets there.
+  // a script, a form or a redirect never gets there, nor a script's click within that click.
   if (!own && is_web_address(target) && request.kind == NavigationKind::Link && request.gestured &&
-      !request.redirect) {
+      request.pressed && !request.redirect) {
     return NavigationVerdict::OpenExternally;
   }
   // The application has one window: a page's request for another opens nothing.
   if (request.new_window) return NavigationVerdict::Refuse;
   if (own) return NavigationVerdict::Allow;
-  // Frames keep what they could show; a top document that goes there is stopped at the answer.
-  if (is_web_address(target) || is_page_made(target)) return NavigationVerdict::Allow;
+  // A page-made document needs no request, so no redirect ever rightly leads to one.
+  if (is_page_made(target) && !request.redirect) return NavigationVerdict::Allow;
   return NavigationVerdict::Refuse;
 }
 

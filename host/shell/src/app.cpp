@@ -12,6 +12,7 @@
 #include <webkit2/webkit2.h>
 
 #include "base/signal.h"
+#include "base/xdg_dirs.h"
 #include "bridge/bridge.h"
 #include "bridge/plugin.h"
 #include "menu.h"
@@ -245,6 +246,7 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
       adopt(g_uri_parse(context.config.build.dev_url.c_str(), G_URI_FLAGS_NONE, &raw_error));
   const auto error = adopt(raw_error);
   if (!dev) return Error{std::string("the development address does not parse: ") + error->message};
+  base::forget_relative_xdg_dirs();
   paint_on_main_thread();
   // GTK itself would abort without a display; the application reports it instead.
   if (!gtk_init_check(nullptr, nullptr)) {

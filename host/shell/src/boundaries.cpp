@@ -38,6 +38,24 @@ constexpr std::array kKeptActions{
     WEBKIT_CONTEXT_MENU_ACTION_COPY_IMAGE_URL_TO_CLIPBOARD,
 };
 
+// Hints that have the web view connect elsewhere with no navigation to decide on: a clicked
+// link's host is connected to as the click is handled, before the policy is asked, and a
+// <link rel=preconnect> or dns-prefetch is never asked about at all. No page of the
+// application gives one.
+constexpr std::array<std::string_view, 3> kConnectionHints{"LinkPreconnect", "LinkDNSPrefetch",
+                                                           "LinkPreconnectEarlyHints"};
+
+void refuse_connection_hints(WebKitSettings* settings) {
+  const auto features = adopt(webkit_settings_get_all_features());
+  for (gsize i = 0; i < webkit_feature_list_get_length(features.get()); ++i) {
+    WebKitFeature* feature = webkit_feature_list_get(features.get(), i);
+    const std::string_view id = webkit_feature_get_identifier(feature);
+    if (std::ranges::find(kConnectionHints, id) != kConnectionHints.end()) {
+      webkit_settings_set_feature_enabled(settings, feature, FALSE);
+    }
+  }
+}
+
 bool kept(WebKitContextMenuItem* item, bool developer_tools) {
   if (webkit_context_menu_item_is_separator(item)) return true;
   const auto action = webkit_context_menu_item_get_stock_action(item);
@@ -126,6 +144,7 @@ void guard_web_view(WebKitWebView* view, std::string_view page_base, bool develo
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, developer_tools);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  refuse_connection_hints(settings);
   std::vector<std::string> origins{std::string(kPageOrigin)};
   if (page_base != kPageOrigin) origins.emplace_back(page_base);
   guard_navigation(view, rules::NavigationPolicy(std::move(origins)));

@@ -1,6 +1,7 @@
 #include "navigation_guard.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include <gtk/gtk.h>
@@ -53,6 +54,8 @@ gboolean decide_navigation(WebKitWebView* view, WebKitNavigationPolicyDecision* 
       .target = uri ? uri : "",
       .kind = kind_of(webkit_navigation_action_get_navigation_type(action)),
       .gestured = webkit_navigation_action_is_user_gesture(action) != FALSE,
+      // The web view reports a button only for a real press, none for a script's click.
+      .pressed = webkit_navigation_action_get_mouse_button(action) != 0,
       .redirect = webkit_navigation_action_is_redirect(action) != FALSE,
       .new_window = new_window,
   };
@@ -87,9 +90,16 @@ gboolean decide_response(WebKitResponsePolicyDecision* decision, const Navigatio
   return TRUE;
 }
 
+// What the view's handlers share: the policy, and the last of the application's pages that the
+// top document showed, to go back to.
+struct Guard {
+  NavigationPolicy policy;
+  std::string last_own_page;
+};
+
 gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
-                          WebKitPolicyDecisionType type, const NavigationPolicy* data) {
-  const NavigationPolicy& policy = *data;
+                          WebKitPolicyDecisionType type, const Guard* guard) {
+  const NavigationPolicy& policy = guard->policy;
   switch (type) {
     case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
     case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
@@ -101,11 +111,29 @@ gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
   return FALSE;
 }
 
+// The navigation policy cannot tell the top document from a frame, so a document only frames
+// may show (about:srcdoc, say) could still become the top one. It is caught as it commits, and
+// the top document returns to the application's page it was on before.
+void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, Guard* guard) {
+  if (event != WEBKIT_LOAD_COMMITTED) return;
+  const char* uri = webkit_web_view_get_uri(view);
+  if (guard->policy.may_stay(uri ? uri : "")) {
+    guard->last_own_page = uri;
+  } else if (!guard->last_own_page.empty()) {
+    webkit_web_view_load_uri(view, guard->last_own_page.c_str());
+  }
+}
+
 // A load elsewhere that fails (refused at its answer, or a site that cannot be reached or
 // trusted) leaves the page as it was, instead of the web view's error page in its place.
-gboolean on_load_failed(WebKitWebView*, WebKitLoadEvent, char* uri, GError*,
-                        const NavigationPolicy* policy) {
-  return policy->is_own(uri ? uri : "") ? FALSE : TRUE;
+gboolean on_load_failed(WebKitWebView*, WebKitLoadEvent, char* uri, GError*, const Guard* guard) {
+  return guard->policy.is_own(uri ? uri : "") ? FALSE : TRUE;
+}
+
+// No page of the application asks for a password: no dialog ever shows over it.
+gboolean on_authenticate(WebKitWebView*, WebKitAuthenticationRequest* request, gpointer) {
+  webkit_authentication_request_cancel(request);
+  return TRUE;
 }
 
 // Whatever still becomes a download (a link with the download attribute, say) stops here,
@@ -119,14 +147,16 @@ constexpr char kDownloadsGuarded[] = "vintrel-downloads-guarded";
 }  // namespace
 
 void guard_navigation(WebKitWebView* view, rules::NavigationPolicy policy) {
-  // The view keeps the policy for as long as its signals can run.
-  auto owned = std::make_unique<NavigationPolicy>(std::move(policy));
-  const NavigationPolicy* data = owned.get();
-  g_object_set_data_full(
-      G_OBJECT(view), "vintrel-navigation-policy", owned.release(),
-      [](gpointer p) { std::unique_ptr<NavigationPolicy>(static_cast<NavigationPolicy*>(p)); });
-  base::connect(view, "decide-policy", on_decide_policy, data);
-  base::connect(view, "load-failed", on_load_failed, data);
+  // The view keeps the guard for as long as its signals can run.
+  auto owned = std::make_unique<Guard>(Guard{std::move(policy), {}});
+  Guard* guard = owned.get();
+  g_object_set_data_full(G_OBJECT(view), "vintrel-navigation-guard", owned.release(),
+                         [](gpointer p) { std::unique_ptr<Guard>(static_cast<Guard*>(p)); });
+  const Guard* reader = guard;
+  base::connect(view, "decide-policy", on_decide_policy, reader);
+  base::connect(view, "load-changed", on_load_changed, guard);
+  base::connect(view, "load-failed", on_load_failed, reader);
+  base::connect(view, "authenticate", on_authenticate, nullptr);
 
   // Guard the context the view uses, once.
   WebKitWebContext* context = webkit_web_view_get_context(view);

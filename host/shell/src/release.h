@@ -46,6 +46,10 @@ struct Release<WebKitMemoryPressureSettings> {
   }
 };
 template <>
+struct Release<WebKitFeatureList> {
+  void operator()(WebKitFeatureList* p) const noexcept { webkit_feature_list_unref(p); }
+};
+template <>
 struct Release<WebKitApplicationInfo> {
   void operator()(WebKitApplicationInfo* p) const noexcept { webkit_application_info_unref(p); }
 };

@@ -1,6 +1,7 @@
 #include "beneath.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,12 @@ std::optional<std::string> read_beneath(const fs::path& root, const fs::path& re
   if (!S_ISREG(st.st_mode))
     throw StoreError("store file " + way.file().string() + " is not a file");
 
+  const auto too_large = [&] {
+    return StoreError("store file " + way.file().string() + " is larger than " +
+                      std::to_string(kLargestStoreFile >> 20) + " MiB and is not read");
+  };
+  if (static_cast<std::uintmax_t>(st.st_size) > kLargestStoreFile) throw too_large();
+
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(st.st_size));
   char chunk[1 << 16];
@@ -184,6 +191,8 @@ std::optional<std::string> read_beneath(const fs::path& root, const fs::path& re
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) fail("cannot read store file", way.file(), errno);
     if (n == 0) return bytes;
+    // A file that grows while it is read stops at the limit all the same.
+    if (bytes.size() + static_cast<std::size_t>(n) > kLargestStoreFile) throw too_large();
     bytes.append(chunk, static_cast<std::size_t>(n));
   }
 }

@@ -20,9 +20,15 @@ inline constexpr std::string_view kAsideSuffix = ".corrupt";
 // save ("." and six characters) or the kept-aside copy.
 inline constexpr std::size_t kLongestSuffix = kAsideSuffix.size();
 
+// The most a store file may hold to be read. A person's store holds a few settings, kilobytes
+// at most; one this large was never written by the app, and reading it whole would cost its
+// size in memory several times over before its JSON is even checked.
+inline constexpr std::size_t kLargestStoreFile = std::size_t{64} << 20;
+
 // The bytes of `root / relative`, or nothing when it or a folder on the way does not exist.
 // Throws StoreError when a part is a symbolic link, a folder on the way is not a folder, the
-// file is not a regular file, or reading fails.
+// file is not a regular file or is larger than kLargestStoreFile (then nothing of it is read),
+// or reading fails.
 std::optional<std::string> read_beneath(const std::filesystem::path& root,
                                         const std::filesystem::path& relative);
 

@@ -40,6 +40,11 @@ void write_store_file(const std::filesystem::path& root, const std::filesystem::
                       const nlohmann::json& data, bool keep_old) {
   const std::string text =
       data.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  // What could not be read back is not written either.
+  if (text.size() > kLargestStoreFile) {
+    throw StoreError("store file " + (root / relative).string() + " would be larger than " +
+                     std::to_string(kLargestStoreFile >> 20) + " MiB and is not saved");
+  }
   replace_beneath(root, relative, text, keep_old);
 }
 

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 
 #include <map>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "beneath.h"
 #include "store_fixture.h"
 
 namespace store {
@@ -160,6 +162,47 @@ TEST_F(StoreDiskTest, AFailedSaveLeavesNoFoldersBehind) {
   // The value is still there, and the next save writes it.
   EXPECT_EQ(call("save", {{"path", path}}), ok(nullptr));
   EXPECT_EQ(json::parse(read_file(data_ / path))["big"].get<std::string>().size(), 64u << 10);
+}
+
+long peak_kib() {
+  rusage usage{};
+  EXPECT_EQ(getrusage(RUSAGE_SELF, &usage), 0);
+  return usage.ru_maxrss;
+}
+
+TEST_F(StoreDiskTest, AFileOverTheLimitIsRefusedWithoutBeingRead) {
+  // Sparse: a gibibyte on the disk's word, nothing in fact.
+  write_file(data_ / "huge.json", "");
+  fs::resize_file(data_ / "huge.json", std::uintmax_t{1} << 30);
+  write_file(data_ / "over.json", "");
+  fs::resize_file(data_ / "over.json", kLargestStoreFile + 1);
+  const long before = peak_kib();
+  for (const char* path : {"huge.json", "over.json"}) {
+    const auto [answered, value] = call("get", {{"path", path}, {"key", "k"}});
+    EXPECT_FALSE(answered) << path;
+    EXPECT_NE(value.get<std::string>().find(std::string(path) + " is larger than 64 MiB"),
+              std::string::npos)
+        << value;
+  }
+  EXPECT_LT(peak_kib() - before, 16 << 10) << "KiB more at the peak";
+
+  // At the limit it is read, and here found to be no JSON.
+  fs::resize_file(data_ / "over.json", kLargestStoreFile);
+  const auto [answered, value] = call("get", {{"path", "over.json"}, {"key", "k"}});
+  EXPECT_FALSE(answered);
+  EXPECT_NE(value.get<std::string>().find("is not valid JSON"), std::string::npos) << value;
+}
+
+TEST_F(StoreDiskTest, AStoreTooLargeToBeReadBackIsNotSaved) {
+  const std::string path = "big.json";
+  call("set", {{"path", path}, {"key", "big"}, {"value", std::string(kLargestStoreFile, 'v')}});
+  const auto [answered, value] = call("save", {{"path", path}});
+  EXPECT_FALSE(answered);
+  EXPECT_NE(value.get<std::string>().find("would be larger than 64 MiB"), std::string::npos)
+      << value;
+  EXPECT_FALSE(fs::exists(data_ / path));
+  EXPECT_EQ(call("delete", {{"path", path}, {"key", "big"}}), ok(true));
+  EXPECT_EQ(call("save", {{"path", path}}), ok(nullptr));
 }
 
 TEST_F(StoreDiskTest, AnEmptyFileIsAnEmptyStore) {

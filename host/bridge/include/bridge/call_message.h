@@ -23,8 +23,21 @@ struct CallMessage {
   nlohmann::json args = nlohmann::json::object();  // every other field
 };
 
+// The two callbacks of a call, one for its answer and one for its refusal.
+struct CallIds {
+  std::uint64_t callback = 0;
+  std::uint64_t error = 0;
+};
+
+// What is wrong with a message, and its callbacks when they could still be read from it: a
+// message the host cannot take is still refused to the page that way.
+struct InvalidCall {
+  std::string message;
+  std::optional<CallIds> ids;
+};
+
 // The message read from `text`, or what is wrong with it.
-base::Result<CallMessage> parse_call_message(std::string_view text);
+base::Result<CallMessage, InvalidCall> parse_call_message(std::string_view text);
 
 // A callback id: a JSON number holding an integer from 0 to 2^64 - 1.
 std::optional<std::uint64_t> callback_id(const nlohmann::json& value);

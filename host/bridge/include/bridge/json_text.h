@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,14 @@ namespace bridge {
 // compare a value cannot exhaust the stack.
 inline constexpr int kMaxJsonDepth = 128;
 
-// Reads JSON text; on malformed input the error's text is valid UTF-8.
+// Reads JSON text; on malformed input the error's text is valid UTF-8. An escaped lone
+// surrogate reads as U+FFFD (see with_surrogates_repaired).
 base::Result<nlohmann::json> parse_json(std::string_view text);
+
+// `text` with each escaped lone surrogate ("\ud800" without its low half, or a low half on
+// its own) written as "\ufffd", as ill-formed UTF-8 is repaired elsewhere; nothing when it holds
+// none.
+std::optional<std::string> with_surrogates_repaired(std::string_view text);
 
 // Compact JSON as the reply scripts carry it, with U+2028 and U+2029 escaped so that the text is
 // also a valid script expression for engines older than ES2019. With the strict handler it

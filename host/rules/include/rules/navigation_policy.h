@@ -10,11 +10,14 @@ namespace rules {
 enum class NavigationKind { Link, Form, BackForward, Reload, FormResubmit, Other };
 
 // One navigation the web view asks about, in the top document or in a frame: the web view does
-// not say which. Only the answer to the request (DocumentResponse) tells.
+// not say which. It asks before any request is made.
 struct NavigationRequest {
   std::string_view target;  // the address to go to
   NavigationKind kind = NavigationKind::Other;
-  bool gestured = false;    // the person's click or key started it, not a script on its own
+  bool gestured = false;  // within the person's click or key, maybe by a script the event ran
+  // The person's own press of a pointer button made it. A script's click, even one run by
+  // that press, is no press of a button.
+  bool pressed = false;
   bool redirect = false;    // a server's redirect of an earlier request
   bool new_window = false;  // it asks for a window of its own
 };
@@ -33,10 +36,12 @@ struct DocumentResponse {
   bool can_show = true;          // of a type the web view can show
 };
 
-// Where the pages of the window may go: the window's top document stays on the application's
-// own origins; a link that the person clicks to a web address elsewhere opens in the default
-// browser; frames go where they could go before, local files and other schemes aside. Nothing
-// is ever downloaded.
+// Where the pages of the window may go: the top document and every frame load nothing but the
+// application's own origins, so nothing elsewhere ever gets a request; a link that the person
+// clicks to a web address elsewhere opens in the default browser. Frames may also show the
+// documents a page makes itself (data:, blob:, about:srcdoc), which need no request; the top
+// document is kept from those by the web view's guard (see navigation_guard). Nothing is ever
+// downloaded.
 class NavigationPolicy {
  public:
   explicit NavigationPolicy(std::vector<std::string> own_origins);
@@ -44,6 +49,8 @@ class NavigationPolicy {
   NavigationVerdict decide(const NavigationRequest& request) const;
   // Whether the web view may show the document; otherwise the load is refused.
   bool may_show(const DocumentResponse& response) const;
+  // Whether the top document may stay at `address` once the web view has committed to it.
+  bool may_stay(std::string_view address) const { return is_own(address); }
   // Whether the address is under one of the application's own origins.
   bool is_own(std::string_view address) const;
 
