@@ -13,8 +13,8 @@ E2E_WEATHER_KEY := 0123456789abcdef0123456789abcdef
 # ON makes every build treat warnings as errors, as CI does.
 WERROR ?= OFF
 
-.PHONY: all deps test-deps check-deps build run unit check e2e-builds e2e test bench fuzz package dev \
-  clean
+.PHONY: all deps test-deps check-deps build run unit check e2e-builds e2e test bench fuzz package \
+  package-check dev clean
 
 all: build
 
@@ -93,6 +93,10 @@ fuzz: deps
 
 package: deps
 	tools/package.sh
+
+# Two builds of the last commit from two fresh clones, compared byte for byte (a few minutes).
+package-check: test-deps
+	tools/check-reproducible.sh
 
 dev: deps
 	tools/dev.sh

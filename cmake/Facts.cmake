@@ -7,3 +7,6 @@ set(VINTREL_IDENTIFIER "com.quorvex.quorvexvintrel")  # also names the data dire
 set(VINTREL_TITLE "Quorvex Vintrel")
 # The document event that carries texts from the page's world to the bridge world.
 set(VINTREL_BRIDGE_EVENT "vintrel-bridge:message")
+# The gettext domain of the shell's texts, the desktop entry and the metainfo: po/LANG.po is
+# installed as share/locale/LANG/LC_MESSAGES/vintrel.mo.
+set(VINTREL_TEXT_DOMAIN "vintrel")

@@ -20,20 +20,25 @@ include(cmake/PackageFiles.cmake)
 
 install(TARGETS vintrel RUNTIME DESTINATION bin)
 
-set(_entry "${CMAKE_BINARY_DIR}/package/${VINTREL_IDENTIFIER}.desktop")
-file(CONFIGURE OUTPUT "${_entry}" CONTENT [=[
+# The entry before translation (Translations.cmake adds the translated keys). StartupNotify: the
+# launcher hands the program its activation token and shows that it is starting until the
+# window is up; the first window answers the token (host/shell/src/activation_token.h).
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/package/untranslated/${VINTREL_IDENTIFIER}.desktop"
+  CONTENT [=[
 [Desktop Entry]
 Type=Application
 Name=@VINTREL_TITLE@
+GenericName=Weather
 Comment=@VINTREL_SUMMARY@
 Keywords=weather;forecast;temperature;humidity;wind;city;
 Exec=@VINTREL_PROGRAM@
 Icon=@VINTREL_IDENTIFIER@
 Terminal=false
 Categories=Utility;
+StartupNotify=true
 StartupWMClass=@VINTREL_PROGRAM@
 ]=] @ONLY)
-install(FILES "${_entry}" DESTINATION share/applications)
+include(cmake/Translations.cmake)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_VERSION "${VINTREL_VERSION}")
@@ -52,7 +57,8 @@ include(CPack)
 
 # Builds the package from this tree and checks what it installs.
 if(VINTREL_TESTS)
-  set(_tools dpkg-deb desktop-file-validate appstreamcli lintian Xvfb xdotool xprop)
+  set(_tools dpkg-deb desktop-file-validate appstreamcli lintian hardening-check objdump Xvfb
+             xdotool xprop)
   set(_missing)
   foreach(_tool IN LISTS _tools)
     find_program(_found_${_tool} ${_tool})

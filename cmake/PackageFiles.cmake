@@ -60,8 +60,9 @@ string(STRIP "${CMAKE_MATCH_2}" VINTREL_EXPAT_TEXT)
 string(REPLACE "\n\n" "\n.\n" VINTREL_EXPAT_TEXT "${VINTREL_EXPAT_TEXT}")
 string(REPLACE "\n" "\n " VINTREL_EXPAT_TEXT " ${VINTREL_EXPAT_TEXT}")
 
-set(_metainfo "${_out}/${VINTREL_IDENTIFIER}.metainfo.xml")
-configure_file("${_packaging}/metainfo.xml.in" "${_metainfo}" @ONLY)
+# Before translation; Translations.cmake writes and installs the translated metainfo.
+configure_file("${_packaging}/metainfo.xml.in"
+  "${_out}/untranslated/${VINTREL_IDENTIFIER}.metainfo.xml" @ONLY)
 configure_file("${_packaging}/copyright.in" "${_out}/copyright" @ONLY)
 configure_file("${_packaging}/vintrel.1.in" "${_out}/${VINTREL_PROGRAM}.1" @ONLY)
 configure_file("${_packaging}/changelog" "${_out}/changelog" COPYONLY)
@@ -96,7 +97,6 @@ add_custom_target(vintrel_package_files ALL DEPENDS ${_made})
 
 install(FILES "${_packaging}/icon.svg" DESTINATION share/icons/hicolor/scalable/apps
   RENAME "${VINTREL_IDENTIFIER}.svg")
-install(FILES "${_metainfo}" DESTINATION share/metainfo)
 install(FILES "${_out}/${VINTREL_PROGRAM}.1.gz" DESTINATION share/man/man1)
 install(FILES "${_out}/copyright" "${_out}/changelog.gz"
   DESTINATION "share/doc/${CPACK_PACKAGE_NAME}")

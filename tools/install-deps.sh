@@ -6,12 +6,14 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev libbrotli-dev nlohmann-json3-dev
   libgtest-dev googletest
-  librsvg2-bin
+  librsvg2-bin gettext
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(xvfb xauth webkit2gtk-driver xdotool desktop-file-utils imagemagick fonts-dejavu-core procps)
   # The package test's checkers, and xprop for the window's class.
   packages+=(appstream lintian x11-utils)
+  # hardening-check, and every locale, for the German menu and diagnostics.
+  packages+=(devscripts locales-all)
   # The headless Wayland compositor of the end-to-end tests' second run.
   packages+=(weston)
   # A screen reader's way into the window: the accessibility bus and its Python client, on a

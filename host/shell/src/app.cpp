@@ -11,10 +11,12 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include "activation_token.h"
 #include "base/signal.h"
 #include "base/xdg_dirs.h"
 #include "bridge/bridge.h"
 #include "bridge/plugin.h"
+#include "i18n.h"
 #include "menu.h"
 #include "page_origin.h"
 #include "quit_on_signals.h"
@@ -85,6 +87,11 @@ std::string start_address(const AppConfig&) {
 }
 #endif
 
+// A translated description with its one %s replaced by a value.
+std::string translated(const char* format, const std::string& value) {
+  return adopt(g_strdup_printf(format, value.c_str())).get();
+}
+
 std::optional<DocumentPolicy> document_policy(const SecurityConfig& security) {
   if (!security.csp) return std::nullopt;
   return DocumentPolicy{*security.csp, !security.dangerous_disable_asset_csp_modification};
@@ -144,6 +151,8 @@ void on_first_map(GtkWidget* view, Runtime* rt) {
 }
 
 void on_startup(GApplication* app, Runtime* rt) {
+  // Every window's icon is the installed theme icon the desktop entry names.
+  gtk_window_set_default_icon_name(rt->context.config.bundle.identifier.c_str());
   install_app_actions(GTK_APPLICATION(app));
   rt->menu = standard_menu(rt->context.package.name);
   rt->report(RunEvent::Started);
@@ -176,9 +185,9 @@ base::Result<void> prepare(Runtime& rt) {
   rt.website_data = adopt(WEBKIT_WEBSITE_DATA_MANAGER(
       g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", web_data.c_str(),
                    "base-cache-directory", web_cache.c_str(), nullptr)));
-  if (!rt.website_data) return Error{"cannot make the web context"};
+  if (!rt.website_data) return Error{_("cannot make the web context")};
   rt.web_context = make_web_context(rt.website_data.get());
-  if (!rt.web_context) return Error{"cannot make the web context"};
+  if (!rt.web_context) return Error{_("cannot make the web context")};
   register_page_origin(rt.web_context.get(), rt.context.assets,
                        document_policy(rt.context.config.security),
                        [&rt] { rt.report(RunEvent::FirstAssetServed); });
@@ -190,7 +199,7 @@ base::Result<void> prepare(Runtime& rt) {
   const WindowServices services = window_services(rt);
   for (const WindowConfig& window : rt.context.config.windows) {
     auto view = load_view(window, services);
-    if (!view) return Error{"cannot make the window " + window.label};
+    if (!view) return Error{translated(_("cannot make the window %s"), window.label)};
     if (rt.main_view == nullptr) {
       rt.main_view = view.get();
       base::connect(rt.main_view, "load-changed", on_first_load, &rt);
@@ -236,6 +245,7 @@ void on_activate(GApplication* app, Runtime* rt) {
 }  // namespace
 
 Error Builder::run(AppContext context, RunEventHandler on_event) && {
+  init_translation();
   // What the shell cannot do is refused, not skipped: the application would not be what its
   // configuration says.
   const auto unsupported = unsupported_settings(context.config, context.pattern);
@@ -245,16 +255,20 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
   const auto dev =
       adopt(g_uri_parse(context.config.build.dev_url.c_str(), G_URI_FLAGS_NONE, &raw_error));
   const auto error = adopt(raw_error);
-  if (!dev) return Error{std::string("the development address does not parse: ") + error->message};
+  if (!dev) {
+    return Error{translated(_("the development address does not parse: %s"), error->message)};
+  }
   base::forget_relative_xdg_dirs();
   paint_on_main_thread();
+  const std::string activation_token = take_activation_token();
   // GTK itself would abort without a display; the application reports it instead.
   if (!gtk_init_check(nullptr, nullptr)) {
-    return Error{"failed to initialize GTK: cannot open a display"};
+    return Error{_("failed to initialize GTK: cannot open a display")};
   }
   // The window's class is the program's name, as the desktop entry's StartupWMClass says (GTK
   // would capitalise it).
   if (const char* name = g_get_prgname()) gdk_set_program_class(name);
+  use_activation_token(gdk_display_get_default(), activation_token);
   if (!GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
     const auto x11_only = x11_only_settings(context.config);
     if (!x11_only.empty()) return Error{describe(x11_only)};
@@ -284,7 +298,9 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
   runtime->report(RunEvent::ExitRequested);
   runtime->bridge.exit_plugins();
   runtime->report(RunEvent::Exit);
-  if (status != 0) return Error{"the event loop ended with status " + std::to_string(status)};
+  if (status != 0) {
+    return Error{translated(_("the event loop ended with status %s"), std::to_string(status))};
+  }
   runtime.reset();
   app.reset();
   std::exit(0);

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "base/signal.h"
+#include "i18n.h"
 #include "zoom.h"
 
 namespace shell {
 namespace {
 
 struct Entry {
-  const char* label;
+  const char* label;  // untranslated, shown through _()
   const char* action;
   std::array<const char*, 3> accels;  // the first is the one the menu shows; null-terminated
   const char* edit = nullptr;         // the web view's editing command, for the Edit menu's actions
@@ -21,31 +22,31 @@ struct Entry {
 
 constexpr std::string_view kWindowScope = "win.";
 
-constexpr std::array kAppEntries{Entry{"_Quit", "app.quit", {"<Control>q"}}};
+constexpr std::array kAppEntries{Entry{N_("_Quit"), "app.quit", {"<Control>q"}}};
 // The one list of the edit actions: menu, shortcuts, actions and editing commands.
 constexpr std::array kEditEntries{
-    Entry{"_Undo", "win.undo", {"<Control>z"}, WEBKIT_EDITING_COMMAND_UNDO},
-    Entry{"_Redo", "win.redo", {"<Control><Shift>z"}, WEBKIT_EDITING_COMMAND_REDO},
-    Entry{"Cu_t", "win.cut", {"<Control>x"}, WEBKIT_EDITING_COMMAND_CUT},
-    Entry{"_Copy", "win.copy", {"<Control>c"}, WEBKIT_EDITING_COMMAND_COPY},
-    Entry{"_Paste", "win.paste", {"<Control>v"}, WEBKIT_EDITING_COMMAND_PASTE},
-    Entry{"Select _All", "win.select-all", {"<Control>a"}, WEBKIT_EDITING_COMMAND_SELECT_ALL},
+    Entry{N_("_Undo"), "win.undo", {"<Control>z"}, WEBKIT_EDITING_COMMAND_UNDO},
+    Entry{N_("_Redo"), "win.redo", {"<Control><Shift>z"}, WEBKIT_EDITING_COMMAND_REDO},
+    Entry{N_("Cu_t"), "win.cut", {"<Control>x"}, WEBKIT_EDITING_COMMAND_CUT},
+    Entry{N_("_Copy"), "win.copy", {"<Control>c"}, WEBKIT_EDITING_COMMAND_COPY},
+    Entry{N_("_Paste"), "win.paste", {"<Control>v"}, WEBKIT_EDITING_COMMAND_PASTE},
+    Entry{N_("Select _All"), "win.select-all", {"<Control>a"}, WEBKIT_EDITING_COMMAND_SELECT_ALL},
 };
 // Ctrl+= is where Ctrl+plus is on most layouts without Shift.
 constexpr std::array kViewEntries{
-    Entry{"Zoom _In", "win.zoom-in", {"<Control>plus", "<Control>equal", "<Control>KP_Add"}},
-    Entry{"Zoom _Out", "win.zoom-out", {"<Control>minus", "<Control>KP_Subtract"}},
-    Entry{"_Actual Size", "win.zoom-reset", {"<Control>0", "<Control>KP_0"}},
+    Entry{N_("Zoom _In"), "win.zoom-in", {"<Control>plus", "<Control>equal", "<Control>KP_Add"}},
+    Entry{N_("Zoom _Out"), "win.zoom-out", {"<Control>minus", "<Control>KP_Subtract"}},
+    Entry{N_("_Actual Size"), "win.zoom-reset", {"<Control>0", "<Control>KP_0"}},
 };
 constexpr std::array kWindowEntries{
-    Entry{"_Minimize", "win.minimize", {"<Control>m"}},
-    Entry{"_Close", "win.close", {"<Control>w"}},
+    Entry{N_("_Minimize"), "win.minimize", {"<Control>m"}},
+    Entry{N_("_Close"), "win.close", {"<Control>w"}},
 };
 
 Owned<GMenu> section(std::span<const Entry> entries) {
   auto menu = adopt(g_menu_new());
   for (const Entry& e : entries) {
-    auto item = adopt(g_menu_item_new(e.label, e.action));
+    auto item = adopt(g_menu_item_new(_(e.label), e.action));
     g_menu_append_item(menu.get(), item.get());
   }
   return menu;
@@ -100,9 +101,9 @@ Owned<GMenu> standard_menu(std::string_view app_name) {
   auto bar = adopt(g_menu_new());
   const std::string title(app_name);
   g_menu_append_submenu(bar.get(), title.c_str(), G_MENU_MODEL(section(kAppEntries).get()));
-  g_menu_append_submenu(bar.get(), "_Edit", G_MENU_MODEL(section(kEditEntries).get()));
-  g_menu_append_submenu(bar.get(), "_View", G_MENU_MODEL(section(kViewEntries).get()));
-  g_menu_append_submenu(bar.get(), "_Window", G_MENU_MODEL(section(kWindowEntries).get()));
+  g_menu_append_submenu(bar.get(), _("_Edit"), G_MENU_MODEL(section(kEditEntries).get()));
+  g_menu_append_submenu(bar.get(), _("_View"), G_MENU_MODEL(section(kViewEntries).get()));
+  g_menu_append_submenu(bar.get(), _("_Window"), G_MENU_MODEL(section(kWindowEntries).get()));
   return bar;
 }
 

@@ -28,6 +28,8 @@ struct Release<GMenu> : UnrefObject {};
 template <>
 struct Release<GMenuItem> : UnrefObject {};
 template <>
+struct Release<GMenuModel> : UnrefObject {};
+template <>
 struct Release<GObject> : UnrefObject {};
 template <>
 struct Release<GBytes> {
