@@ -24,8 +24,9 @@ const spoken = (tree) => [...nodes(tree)].flatMap((n) => [n.name, n.text])
 describe('the window through the accessibility bus', () => {
   let x, home, bus, server, app;
   const tree = () => walker(bus.env, 'tree', TITLE);
+  // While the page loads, the walker can meet an object that is already gone: it looks again.
   const treeWith = (what, test) => until(what, async () => {
-    const t = await tree();
+    const t = await tree().catch(() => null);
     return t && test(t) ? t : null;
   }, 20000);
 
@@ -67,8 +68,7 @@ describe('the window through the accessibility bus', () => {
     const id = (await xdotool('search', '--sync', '--name', TITLE_NAME)).stdout.trim().split('\n')[0];
     await xdotool('windowfocus', '--sync', id);
     await xdotool('type', 'Oslo');
-    await until('the city in the field', async () =>
-      spoken(await tree()).includes('Oslo'), 5000);
+    await treeWith('the city in the field', (t) => spoken(t).includes('Oslo'));
     assert.equal(await walker(bus.env, 'press', TITLE, 'push button', 'Set location'), true);
     await until('the weather request', () => server.requests.some((r) => r.params.some(([k, v]) => k === 'q' && v === 'Oslo')), 10000);
     const page = await treeWith('the weather in the tree', (t) => spoken(t).includes(FIGURES[0]));
@@ -77,7 +77,7 @@ describe('the window through the accessibility bus', () => {
   });
 
   it('reaches the menu bar, and Quit from it ends the app', async () => {
-    const t = await tree();
+    const t = await treeWith('the menu bar', (found) => named(found, 'menu bar', ''));
     const bar = named(t, 'menu bar', '');
     assert.ok(bar, 'a menu bar');
     const menus = bar.children.map((m) => m.name);
