@@ -59,13 +59,17 @@ const met = (ok) => (ok ? 'met' : '**missed**');
 // --- cold start and memory ---
 
 const startup = read('startup.jsonl').trim().split('\n').map((line) => JSON.parse(line));
+// The bare viewer runs on vintrel's stack, GTK 3 + WebKitGTK 4.1; the same program built for
+// GTK 4 + WebKitGTK 6.0, the stack vintrel left, is the second baseline of every goal.
 const subjects = {
   vintrel: 'vintrel',
   bare: 'bare viewer',
+  'bare-gtk4': 'GTK 4 bare viewer',
   'bare-dv': 'bare viewer, document-viewer cache model',
   'bare-nc': 'bare viewer, without compositing',
   chromium: 'headless Chromium',
 };
+const viewers = [['bare', 'bare viewer'], ['bare-gtk4', 'GTK 4 bare viewer']];
 const kept = (runs, subject) => runs.filter((r) => r.subject === subject && !r.warmup && r.result?.ok);
 const runsOf = (subject) => kept(startup, subject);
 const failed = startup.filter((r) => !r.warmup && !r.result?.ok);
@@ -73,14 +77,23 @@ const field = (subject, name) => summary(runsOf(subject).map((r) => r.result[nam
 
 const bareLoad = field('bare', 'load_ms');
 const vintrelLoad = field('vintrel', 'load_ms');
+// vintrel's figure once more against the GTK 4 bare viewer, with the same goal.
+function againstGtk4({ figure, value, unit, base, baseName = 'GTK 4 bare viewer', goal, subject = 'vintrel' }) {
+  if (!value || !base) return;
+  row({ figure, subject, value, unit, base, baseName, goal: goal ? goal(value, base) : '' });
+}
 for (const [key, name] of Object.entries(subjects)) {
   const goal = key === 'vintrel' && vintrelLoad && bareLoad
     ? `≤ 1.10 × bare viewer: ${met(vintrelLoad.median / bareLoad.median <= 1.1)}` : '';
   row({ figure: key === 'chromium' ? 'Cold start to DOM dump (after load)' : 'Cold start to load event',
         subject: name, value: field(key, 'load_ms'), unit: ms, base: bareLoad, baseName: 'bare viewer', goal });
+  if (key === 'vintrel') {
+    againstGtk4({ figure: 'Cold start to load event', value: vintrelLoad, unit: ms, base: field('bare-gtk4', 'load_ms'),
+                  goal: (v, b) => `≤ 1.10 × GTK 4 bare viewer: ${met(v.median / b.median <= 1.1)}` });
+  }
 }
 const bareNotice = field('bare', 'notice_ms');
-for (const key of ['vintrel', 'bare']) {
+for (const key of ['vintrel', 'bare', 'bare-gtk4']) {
   row({ figure: 'Cold start to first `__initialized` notice', subject: subjects[key],
         value: field(key, 'notice_ms'), unit: ms, base: bareNotice, baseName: 'bare viewer' });
 }
@@ -97,14 +110,21 @@ const useful = [
 // What the engine itself takes to draw: the drawn moments once more beside the bare viewer's
 // first frame drawn after its load (its second animation frame after the load).
 const bareDrawn = moment('bare-frame', 'next-frame');
+const gtk4Load = field('bare-gtk4', 'load_ms');
+const gtk4Drawn = moment('bare-gtk4-frame', 'next-frame');
 for (const [name, figure, limit] of useful) {
   const value = moment('vintrel-city', name);
   const goal = limit && value && bareLoad
     ? `≤ ${limit.toFixed(2)} × bare viewer's load: ${met(value.median / bareLoad.median <= limit)}` : '';
   row({ figure, subject: 'vintrel, saved city', value, unit: ms, base: bareLoad, baseName: 'bare viewer load', goal });
   if (limit) {
+    againstGtk4({ figure, subject: 'vintrel, saved city', value, unit: ms, base: gtk4Load,
+                  baseName: 'GTK 4 bare viewer load',
+                  goal: (v, b) => `≤ ${limit.toFixed(2)} × GTK 4 bare viewer's load: ${met(v.median / b.median <= limit)}` });
     row({ figure, subject: 'vintrel, saved city', value, unit: ms, base: bareDrawn,
           baseName: 'bare viewer first frame drawn after its load' });
+    againstGtk4({ figure, subject: 'vintrel, saved city', value, unit: ms, base: gtk4Drawn,
+                  baseName: 'GTK 4 bare viewer first frame drawn after its load' });
   }
 }
 // The first animation frame after the load comes at once; the one after it waits for the first
@@ -118,6 +138,9 @@ for (const [name, label] of [['load-frame', 'first'], ['next-frame', 'second']])
   row({ figure: `Cold start to the ${label} animation frame after the load event`,
         subject: subjects['bare-nc'], value: moment('bare-nc-frame', name), unit: ms, base: bareLoad,
         baseName: 'bare viewer load' });
+  againstGtk4({ figure: `Cold start to the ${label} animation frame after the load event`,
+                subject: subjects['bare-gtk4'], value: moment('bare-gtk4-frame', name), unit: ms, base: bareLoad,
+                baseName: 'bare viewer load' });
 }
 
 // Where the start-up goes: each phase of vintrel's start, from one moment to the next, in the
@@ -192,6 +215,13 @@ for (const [key, name] of peakSubjects) {
   }
   row({ figure: 'Peak RSS of the host process, page loaded', subject: key === 'chromium' ? `${name} (browser process)` : name,
         value: host, unit: mib, base: bareHost, baseName: 'bare viewer', goal });
+  if (key === 'vintrel') {
+    againstGtk4({ figure: 'Peak RSS of the host process, page loaded', value: host, unit: mib,
+                  base: field('bare-gtk4', 'host_peak_kib'), goal: (v, b) => {
+                    const added = (v.median - b.median) / 1024;
+                    return `host adds ≤ 10 MiB: ${fixed(added, 1)} MiB, ${met(added <= 10)}`;
+                  } });
+  }
 }
 const bareTree = field('bare', 'tree_peak_kib');
 for (const [key, name] of peakSubjects) {
@@ -200,6 +230,11 @@ for (const [key, name] of peakSubjects) {
     ? `${fixed((tree.median - bareTree.median) / 1024, 1)} MiB added` : '';
   row({ figure: 'Peak RSS of the process tree (sum of per-process peaks)', subject: name,
         value: tree, unit: mib, base: bareTree, baseName: 'bare viewer', goal });
+  if (key === 'vintrel') {
+    againstGtk4({ figure: 'Peak RSS of the process tree (sum of per-process peaks)', value: tree, unit: mib,
+                  base: field('bare-gtk4', 'tree_peak_kib'),
+                  goal: (v, b) => `${fixed((v.median - b.median) / 1024, 1)} MiB added` });
+  }
 }
 
 // --- memory as the system counts it ---
@@ -223,6 +258,13 @@ for (const [key, name] of Object.entries(subjects)) {
   }
   row({ figure: 'PSS of the process tree, 3 s after the load', subject: name, value: tree, unit: mib,
         base: bareTreePss, baseName: 'bare viewer', goal });
+  if (key === 'vintrel') {
+    againstGtk4({ figure: 'PSS of the process tree, 3 s after the load', value: tree, unit: mib,
+                  base: pss('bare-gtk4', 'tree_kib'), goal: (v, b) => {
+                    const added = (v.median - b.median) / 1024;
+                    return `≤ GTK 4 bare viewer + 5 MiB: ${fixed(added, 1)} MiB, ${met(added <= 5)}`;
+                  } });
+  }
 }
 const bareHostPss = pss('bare', 'host_kib');
 for (const [key, name] of Object.entries(subjects)) {
@@ -232,6 +274,10 @@ for (const [key, name] of Object.entries(subjects)) {
   row({ figure: 'PSS of the host process, 3 s after the load',
         subject: key === 'chromium' ? `${name} (browser process)` : name, value: host, unit: mib,
         base: bareHostPss, baseName: 'bare viewer', goal });
+  if (key === 'vintrel') {
+    againstGtk4({ figure: 'PSS of the host process, 3 s after the load', value: host, unit: mib,
+                  base: pss('bare-gtk4', 'host_kib'), goal: (v, b) => `${fixed((v.median - b.median) / 1024, 1)} MiB added` });
+  }
 }
 
 // Under a shared machine the file-backed part of PSS (libraries, shared with every other
@@ -245,11 +291,15 @@ for (const [name, label, goalOf] of [
 ]) {
   const base = pss('bare', name);
   const like = pss('bare-nc', name);
-  for (const key of ['vintrel', 'bare', 'bare-dv', 'bare-nc']) {
+  for (const key of ['vintrel', 'bare', 'bare-gtk4', 'bare-dv', 'bare-nc']) {
     const value = pss(key, name);
     let goal = key === 'vintrel' && value && base ? goalOf((value.median - base.median) / 1024) : '';
     if (goal && like) goal += `; ${fixed((value.median - like.median) / 1024, 1)} MiB against the bare viewer without compositing`;
     row({ figure: label, subject: subjects[key], value, unit: mib, base, baseName: 'bare viewer', goal });
+    if (key === 'vintrel') {
+      againstGtk4({ figure: label, value, unit: mib, base: pss('bare-gtk4', name),
+                    goal: (v, b) => goalOf((v.median - b.median) / 1024).replace('bare viewer', 'GTK 4 bare viewer') });
+    }
   }
 }
 
@@ -395,9 +445,12 @@ const header = ['Figure', 'Subject', 'Median', 'Spread (min – max)', 'Baseline
 const line = (cells) => `| ${cells.join(' | ')} |`;
 const out = [
   `Measured ${machine.date} on ${machine.cpu}, ${machine.nproc} CPUs, ${machine.memory}; ` +
-    `${machine.os}; WebKitGTK ${machine.webkitgtk}; ${machine.chromium}; load average at start ${machine.load}.`,
+    `${machine.os}; ${machine.toolkits}; ${machine.chromium}; load average at start ${machine.load}` +
+    (machine.minutes === undefined ? '.' : `; the whole run, builds included, took ${machine.minutes} min.`),
   '',
-  `Start-up: median of ${counts.startup} cold starts per subject (fresh data and cache directories, after one ` +
+  'The bare viewer is one program built twice: on GTK 3 + WebKitGTK 4.1, as vintrel, and as the ' +
+    '"GTK 4 bare viewer" on GTK 4 + WebKitGTK 6.0; every start-up and memory goal is shown against both. ' +
+    `Start-up: median of ${counts.startup} cold starts per subject (fresh data and cache directories, after one ` +
     `discarded warm-up), under Xvfb. PSS: median of ${kept(memory, 'vintrel').length} runs per subject, ` +
     `taking turns. Memory over time: one run each of vintrel and the call floor. Micro-benchmarks: median of ${counts.reps} repetitions; lookups by ` +
     `CPU time, serving by wall time measured in alternation with the one-shot decode (each repetition's ` +

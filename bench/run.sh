@@ -11,6 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 RECORD=0
+START=$(date +%s)
 [[ "${1:-}" == "--record" ]] && RECORD=1
 
 JOBS=${JOBS:-$(nproc)}
@@ -110,6 +111,9 @@ measure() {
       cp -a "$CITY_HOME/data" "$home/data"
       cmd=(--moments load-finished,initialized,next-frame,greeting,weather --until probe -- "$BIN/vintrel-probed") ;;
     bare-frame) cmd=(--moments load-finished,initialized,next-frame --until probe -- "$BIN/vintrel-bare-viewer" "$URL") ;;
+    # The same bare viewer on GTK 4 + WebKitGTK 6.0, the stack vintrel ran on before.
+    bare-gtk4) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer-gtk4" "$URL") ;;
+    bare-gtk4-frame) cmd=(--moments load-finished,initialized,next-frame --until probe -- "$BIN/vintrel-bare-viewer-gtk4" "$URL") ;;
     bare) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL") ;;
     bare-dv) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL" --document-viewer) ;;
     # Both programs with the same stamps (bench/phases), for the phase-by-phase comparison.
@@ -152,11 +156,20 @@ rounds() {
   done
 }
 
+# The GTK 4 bare viewer is built only where GTK 4 and WebKitGTK 6.0 are installed.
+GTK4_STARTUP=()
+GTK4_MEMORY=()
+if [[ -x $BIN/vintrel-bare-viewer-gtk4 ]]; then
+  GTK4_STARTUP=(bare-gtk4 bare-gtk4-frame)
+  GTK4_MEMORY=(bare-gtk4)
+fi
+
 LOAD=$(cut -d' ' -f1-3 /proc/loadavg)
 echo "Start-up: $RUNS runs of each subject" >&2
-rounds startup "$RUNS" vintrel vintrel-city bare bare-frame bare-dv bare-nc bare-nc-frame chromium vintrel-phases bare-phases
+rounds startup "$RUNS" vintrel vintrel-city bare bare-frame "${GTK4_STARTUP[@]}" bare-dv bare-nc bare-nc-frame \
+  chromium vintrel-phases bare-phases
 echo "Memory after the load: $MEMORY_RUNS runs of each subject" >&2
-rounds memory "$MEMORY_RUNS" vintrel bare bare-dv bare-nc chromium
+rounds memory "$MEMORY_RUNS" vintrel bare "${GTK4_MEMORY[@]}" bare-dv bare-nc chromium
 
 # The requests of one page load, as the bare viewer makes them.
 env DISPLAY="$DISPLAY_NAME" HOME="$OUT" XDG_DATA_HOME="$OUT/requests-home" GTK_A11Y=none \
@@ -201,9 +214,12 @@ cat >"$OUT/machine.json" <<EOF
   "nproc": $(nproc),
   "memory": "$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)",
   "os": "$(. /etc/os-release && echo "$PRETTY_NAME"), Linux $(uname -r)",
-  "webkitgtk": "$(pkg-config --modversion webkitgtk-6.0)",
+  "toolkits": "GTK $(pkg-config --modversion gtk+-3.0) + WebKitGTK $(pkg-config --modversion webkit2gtk-4.1)$(
+    pkg-config --exists gtk4 webkitgtk-6.0 &&
+      echo ", GTK $(pkg-config --modversion gtk4) + WebKitGTK $(pkg-config --modversion webkitgtk-6.0)")",
   "chromium": "$(chromium --version 2>/dev/null | head -n1)",
   "load": "$LOAD",
+  "minutes": $((($(date +%s) - START + 30) / 60)),
   "site_root": $([[ ${#SITE_ROOT[@]} -gt 0 ]] && echo true || echo false)
 }
 EOF

@@ -29,9 +29,9 @@ if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)
 fi
 # For bench/run.sh only: Google Benchmark, the X server and browser of the start-up baselines,
-# and WebKitWebDriver for the call round trips.
+# GTK 4 and WebKitGTK 6.0 for the second bare viewer, and WebKitWebDriver for the call round trips.
 if [[ "${1:-}" == "--bench" ]]; then
-  packages+=(libbenchmark-dev xvfb xauth webkit2gtk-driver chromium)
+  packages+=(libbenchmark-dev xvfb xauth webkit2gtk-driver chromium libgtk-4-dev libwebkitgtk-6.0-dev)
 fi
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 

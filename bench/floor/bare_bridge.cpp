@@ -1,4 +1,4 @@
-// The floor of a page-to-host-to-page call: a bare GTK 4 + WebKitGTK window whose page posts a
+// The floor of a page-to-host-to-page call: a bare GTK 3 + WebKitGTK 4.1 window whose page posts a
 // text to a script message handler and gets its answer through one evaluated script, the least
 // any call through WebKitGTK can cost. It speaks just enough of vintrel's call protocol that
 // bench/calls/calls.mjs drives it exactly as it drives vintrel, through WebKitWebDriver:
@@ -22,10 +22,8 @@
 #include <string>
 #include <string_view>
 
-#include <gtk/gtk.h>
-#include <webkit/webkit.h>
-
 #include "base/owned.h"
+#include "web_toolkit.h"
 
 extern "C" char** environ;
 
@@ -91,8 +89,9 @@ std::string run_whoami() {
   return out.substr(0, out.find('\n'));
 }
 
-void on_message(WebKitUserContentManager*, JSCValue* value, gpointer data) {
+void on_message(WebKitUserContentManager*, bench::ScriptMessage* posted, gpointer data) {
   auto& floor = *static_cast<Floor*>(data);
+  JSCValue* value = bench::message_value(posted);
   const auto text = adopt(jsc_value_to_string(value));
   const std::string_view message = text ? text.get() : "";
   // A login name needs no escaping in a JavaScript string here; the floor does not check.
@@ -128,18 +127,15 @@ void on_activate(GtkApplication* app, gpointer data) {
       std::string(kChannelScript).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
   webkit_user_content_manager_add_script(manager.get(), script.get());
-  webkit_user_content_manager_register_script_message_handler(manager.get(), "ipc", nullptr);
   g_signal_connect(manager.get(), "script-message-received::ipc", G_CALLBACK(on_message), &floor);
+  bench::register_message_handler(manager.get(), "ipc");
   floor.view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                             "user-content-manager", manager.get(),
                                             "is-controlled-by-automation", TRUE, nullptr));
 
-  GtkWidget* window = gtk_application_window_new(app);
-  gtk_window_set_default_size(GTK_WINDOW(window), 800, 600);
-  gtk_window_set_child(GTK_WINDOW(window), GTK_WIDGET(floor.view));
   webkit_web_view_load_html(floor.view, "<!DOCTYPE html><title>floor</title><p>floor</p>",
                             "https://floor.invalid/");
-  gtk_window_present(GTK_WINDOW(window));
+  bench::show_in_window(app, floor.view, 800, 600);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// Start-up stamps that any GTK 4 + WebKitGTK program gets alike, without a change to it: loaded
-// with LD_PRELOAD, this library stands in for a few GTK and WebKit entry points, writes a probe
+// Start-up stamps that any GTK + WebKitGTK program gets alike, without a change to it: loaded
+// with LD_PRELOAD, this library stands in for a few GLib and WebKit entry points, writes a probe
 // line ("vintrel-probe MOMENT USEC", GLib's monotonic clock, on standard error) and calls the
-// real function. vintrel and the bare viewer are then timed at the same places:
+// real function. vintrel and the bare viewers are then timed at the same places. It uses no GTK
+// or WebKit header, only entry points and signals that GTK 3 and 4, WebKitGTK 4.1 and 6.0 share,
+// so one build serves programs of either stack:
 //
 //   loaded          the dynamic loader has run (this library's constructor)
 //   gtk-started     the application's "startup" has run (GTK is initialised)
@@ -21,10 +23,16 @@
 #include <cstdlib>
 #include <string_view>
 
-#include <gtk/gtk.h>
-#include <webkit/webkit.h>
+#include <gio/gio.h>
+
+// Opaque here: the library only passes the view on and connects to its signals by name.
+struct _WebKitWebView;
+using WebKitWebView = _WebKitWebView;
 
 namespace {
+
+// WEBKIT_LOAD_COMMITTED, the same value in every WebKitGTK API.
+constexpr int kLoadCommitted = 2;
 
 void stamp(const char* moment) {
   std::fprintf(stderr, "vintrel-probe %s %lld\n", moment,
@@ -47,8 +55,8 @@ gboolean on_activate_emission(GSignalInvocationHint*, guint, const GValue*, gpoi
   return FALSE;  // once
 }
 
-void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer) {
-  if (event == WEBKIT_LOAD_COMMITTED) stamp("load-committed");
+void on_load_changed(WebKitWebView*, int event, gpointer) {
+  if (event == kLoadCommitted) stamp("load-committed");
 }
 
 }  // namespace
@@ -64,7 +72,7 @@ extern "C" int g_application_run(GApplication* app, int argc, char** argv) {
 extern "C" void webkit_web_view_load_uri(WebKitWebView* view, const gchar* uri) {
   stamp("load-asked");
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
-  g_signal_connect(view, "map", G_CALLBACK(+[](GtkWidget*) { stamp("view-mapped"); }), nullptr);
+  g_signal_connect(view, "map", G_CALLBACK(+[](gpointer) { stamp("view-mapped"); }), nullptr);
   next(&webkit_web_view_load_uri, "webkit_web_view_load_uri")(view, uri);
 }
 

@@ -1,5 +1,7 @@
-// The start-up baseline: a GTK 4 window of 800 by 600 with one WebKit web view that loads a URL
+// The start-up baseline: a GTK window of 800 by 600 with one WebKit web view that loads a URL
 // (the exported site through file://), and nothing else: no menu, no bridge, no asset table.
+// The same source builds vintrel-bare-viewer on GTK 3 + WebKitGTK 4.1, vintrel's own stack, and
+// vintrel-bare-viewer-gtk4 on GTK 4 + WebKitGTK 6.0 (bench/toolkit).
 //
 //   vintrel-bare-viewer URL              stays open; prints the start-up probe lines
 //   vintrel-bare-viewer URL --requests   prints every request the page load makes, then quits
@@ -21,10 +23,8 @@
 #include <string_view>
 #include <vector>
 
-#include <gtk/gtk.h>
-#include <webkit/webkit.h>
-
 #include "base/owned.h"
+#include "web_toolkit.h"
 
 namespace {
 
@@ -86,8 +86,9 @@ void on_load(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
   }
 }
 
-void on_notice(WebKitUserContentManager*, JSCValue* value, gpointer data) {
+void on_notice(WebKitUserContentManager*, bench::ScriptMessage* message, gpointer data) {
   auto& viewer = *static_cast<Viewer*>(data);
+  JSCValue* value = bench::message_value(message);
   if (jsc_value_is_string(value)) {
     const auto text = base::adopt(jsc_value_to_string(value));
     const std::string_view moment = text ? text.get() : "";
@@ -105,8 +106,8 @@ Ref<WebKitUserContentManager> content_manager(Viewer& viewer) {
       std::string(kNoticeScript).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
   webkit_user_content_manager_add_script(manager.get(), script.get());
-  webkit_user_content_manager_register_script_message_handler(manager.get(), "probe", nullptr);
   g_signal_connect(manager.get(), "script-message-received::probe", G_CALLBACK(on_notice), &viewer);
+  bench::register_message_handler(manager.get(), "probe");
   return manager;
 }
 
@@ -132,11 +133,8 @@ void on_activate(GtkApplication* app, gpointer data) {
     g_signal_connect(view, "resource-load-started", G_CALLBACK(on_resource), &viewer);
   }
 
-  GtkWidget* window = gtk_application_window_new(app);
-  gtk_window_set_default_size(GTK_WINDOW(window), 800, 600);
-  gtk_window_set_child(GTK_WINDOW(window), GTK_WIDGET(view));
   webkit_web_view_load_uri(view, viewer.url.c_str());
-  gtk_window_present(GTK_WINDOW(window));
+  bench::show_in_window(app, view, 800, 600);
 }
 
 }  // namespace
