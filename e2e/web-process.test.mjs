@@ -1,15 +1,19 @@
 import assert from 'node:assert/strict';
 import { spawn, execFile } from 'node:child_process';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
 import { describe, it } from 'node:test';
 import { promisify } from 'node:util';
 
-import { homeEnv, makeHome, removeHome, whoamiRuns } from './lib/app.mjs';
+import { homeEnv, launch, makeHome, removeHome, whoamiRuns } from './lib/app.mjs';
+import { call } from './lib/calls.mjs';
 import { descendantsNamed } from './lib/proc.mjs';
 import { until } from './lib/wait.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
 
 const run = promisify(execFile);
 const WEB_PROCESS = 'WebKitWebProces';  // as the kernel cuts the name
+const DATA_DIR = 'com.quorvex.quorvexvintrel';
 const ENDED = /^vintrel: the page's web process ended: it crashed; (.*)$/;
 
 const webProcesses = (pid) => descendantsNamed(pid, WEB_PROCESS);
@@ -85,4 +89,37 @@ describe('the page outlives its web process', { skip: !plain && 'VINTREL_PLAIN_B
       assert.deepEqual(await app.ended, { code: 0, signal: null });
     });
   });
+});
+
+// The keys of the shell when the page cannot take them. The WebDriver build sets a store; the
+// keys are a person's.
+describe('a web process that does not answer', () => {
+  for (const key of ['ctrl+q', 'ctrl+w']) {
+    it(`does not hold up ${key}: the app ends with 0 within 3 s and saves its stores`, async () => {
+      const app = await launch({ own: true });
+      const [web] = await webProcesses(app.app.pid);
+      try {
+        const file = path.join(app.dirs.data, DATA_DIR, 'e2e-hung.json');
+        assert.deepEqual(await call(app.session, {
+          cmd: 'plugin:store|set', path: 'e2e-hung.json', key: 'city', value: 'Oslo',
+        }), { ok: null });
+        process.kill(web, 'SIGSTOP');
+        const id = (await app.xdotool('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
+        await app.xdotool('windowfocus', '--sync', id);
+        const pressed = Date.now();
+        await app.xdotool('key', key);
+        const late = setTimeout(() => app.app.kill(), 10000);
+        const { code, stderr } = await app.app.ended;
+        clearTimeout(late);
+        const took = Date.now() - pressed;
+        console.log(`${key} to the end with a stopped web process: ${took} ms`);
+        assert.equal(code, 0, stderr);
+        assert.ok(took < 3000, `ended ${took} ms after ${key}`);
+        assert.deepEqual(JSON.parse(await readFile(file, 'utf8')), { city: 'Oslo' });
+      } finally {
+        try { process.kill(web, 'SIGKILL'); } catch { /* gone with the app */ }
+        await app.close();
+      }
+    });
+  }
 });
