@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/signal.h"
+#include "page_keys.h"
 #include "page_recovery.h"
 #include "zoom.h"
 

@@ -6,8 +6,7 @@
 #include <utility>
 
 #include "base/signal.h"
-#include "bridge/bridge_script.h"
-#include "release.h"
+#include "page_keys.h"
 
 namespace shell {
 namespace {
@@ -15,9 +14,6 @@ namespace {
 constexpr std::size_t kReloadsPerMinute = 3;
 constexpr gint64 kMinute = G_USEC_PER_SEC * 60;
 constexpr char kStateKey[] = "vintrel-recovery";
-// How long the page may take to answer after a shortcut key before the shell takes the key.
-// The engine's own verdict (is-web-process-responsive) comes only after 3 s.
-constexpr guint kAnswerWaitMs = 1500;
 
 struct Recovery {
   std::string address;
@@ -25,9 +21,6 @@ struct Recovery {
   bool running = true;            // a web process runs the page (or is starting to)
   GtkWidget* fallback = nullptr;  // owned by the window, once there is one
   GtkWidget* reload = nullptr;    // the fallback's first button
-  Owned<GdkEvent> held_key;       // a shortcut key the page has not handed back yet
-  unsigned probe = 0;             // the last probe sent after a held key
-  bool answering = true;          // false once a probe has waited too long, until one answers
 };
 
 Recovery* recovery(WebKitWebView* view) {
@@ -46,65 +39,9 @@ const char* describe(WebKitWebProcessTerminationReason reason) {
   return "for an unknown reason";
 }
 
-// The key the page will not hand back goes to the window's shortcuts now.
-void release_held_key(WebKitWebView* view, Recovery& state) {
-  const Owned<GdkEvent> key = std::move(state.held_key);
-  if (!key) return;
-  GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
-  if (GTK_IS_WINDOW(window)) gtk_window_activate_key(GTK_WINDOW(window), &key->key);
-}
-
-void on_responsive(WebKitWebView* view, GParamSpec*, gpointer) {
-  Recovery* state = recovery(view);
-  if (state != nullptr && !webkit_web_view_get_is_web_process_responsive(view)) {
-    release_held_key(view, *state);
-  }
-}
-
-// A script run after the key, in the shell's world: its answer comes once the page has taken
-// every key before it, and handed back those it left alone.
-struct Probe {
-  Probe(WebKitWebView* v, unsigned n) : view(v), number(n) {}
-  WeakRef<WebKitWebView> view;
-  unsigned number;
-  // The state of the view while this is still its last probe.
-  Recovery* current(Owned<WebKitWebView>& held) {
-    held = view.get();
-    Recovery* state = held ? recovery(held.get()) : nullptr;
-    return state != nullptr && state->probe == number ? state : nullptr;
-  }
-};
-
-void send_probe(WebKitWebView* view, Recovery& state) {
-  const unsigned number = ++state.probe;
-  webkit_web_view_evaluate_javascript(
-      view, "0", -1, bridge::kBridgeWorld, nullptr, nullptr,
-      +[](GObject*, GAsyncResult* result, gpointer data) {
-        std::unique_ptr<Probe> probe(static_cast<Probe*>(data));
-        Owned<WebKitWebView> view;
-        Recovery* state = probe->current(view);
-        if (state == nullptr) return;
-        adopt(webkit_web_view_evaluate_javascript_finish(view.get(), result, nullptr));
-        state->answering = true;
-        state->held_key.reset();  // taken by the page, or handed back already
-      },
-      std::make_unique<Probe>(view, number).release());
-  g_timeout_add_once(
-      kAnswerWaitMs,
-      +[](gpointer data) {
-        std::unique_ptr<Probe> probe(static_cast<Probe*>(data));
-        Owned<WebKitWebView> view;
-        Recovery* state = probe->current(view);
-        if (state == nullptr || !state->held_key) return;
-        state->answering = false;
-        release_held_key(view.get(), *state);
-      },
-      std::make_unique<Probe>(view, number).release());
-}
-
 void load_again(WebKitWebView* view, Recovery& state) {
   state.running = true;
-  state.answering = true;
+  page_restarted(view);
   if (state.fallback != nullptr) gtk_widget_set_visible(state.fallback, FALSE);
   gtk_widget_set_visible(GTK_WIDGET(view), TRUE);
   webkit_web_view_load_uri(view, state.address.c_str());
@@ -128,7 +65,7 @@ void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason
     gtk_widget_set_visible(state->fallback, TRUE);
     gtk_widget_grab_focus(state->reload);
   }
-  release_held_key(view, *state);  // last: the shortcut may close the window
+  release_held_key(view);  // last: the shortcut may close the window
 }
 
 }  // namespace
@@ -139,7 +76,7 @@ void recover_page(WebKitWebView* view, std::string address) {
   g_object_set_data_full(G_OBJECT(view), kStateKey, state.release(),
                          [](gpointer p) { std::unique_ptr<Recovery>(static_cast<Recovery*>(p)); });
   base::connect(view, "web-process-terminated", on_terminated, nullptr);
-  base::connect(view, "notify::is-web-process-responsive", on_responsive, nullptr);
+  hold_shortcut_keys(view);
 }
 
 void add_fallback_view(GtkWidget* box, WebKitWebView* view) {
@@ -178,27 +115,10 @@ void add_fallback_view(GtkWidget* box, WebKitWebView* view) {
   state->reload = reload;
 }
 
-void page_took_key(WebKitWebView* view, const GdkEventKey* key) {
-  constexpr auto kShortcutModifiers = GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK;
-  Recovery* state = recovery(view);
-  if (state == nullptr || (key->state & kShortcutModifiers) == 0) return;
-  state->held_key.reset(gdk_event_copy(reinterpret_cast<const GdkEvent*>(key)));
-  send_probe(view, *state);
-}
-
-void page_handed_back(WebKitWebView* view, const GdkEventKey* key) {
-  Recovery* state = recovery(view);
-  if (state == nullptr || !state->held_key) return;
-  const GdkEventKey& held = state->held_key->key;
-  if (held.time == key->time && held.keyval == key->keyval && held.state == key->state) {
-    state->held_key.reset();
-  }
-}
-
 bool page_answers(WebKitWebView* view) {
   const Recovery* state = recovery(view);
-  if (state != nullptr && (!state->running || !state->answering)) return false;
-  return webkit_web_view_get_is_web_process_responsive(view);
+  if (state != nullptr && !state->running) return false;
+  return page_answering(view) && webkit_web_view_get_is_web_process_responsive(view);
 }
 
 }  // namespace shell

@@ -20,11 +20,4 @@ void add_fallback_view(GtkWidget* box, WebKitWebView* view);
 // shortcuts do not wait for a page that cannot.
 bool page_answers(WebKitWebView* view);
 
-// The page hands back the keys it leaves alone, for the window's shortcuts. A shortcut key it
-// was handed and has not handed back when its web process stops answering or ends would be
-// lost; the window's shortcuts get it then. `page_took_key` notes the key handed over,
-// `page_handed_back` the one that came back.
-void page_took_key(WebKitWebView* view, const GdkEventKey* key);
-void page_handed_back(WebKitWebView* view, const GdkEventKey* key);
-
 }  // namespace shell
