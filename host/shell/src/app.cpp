@@ -246,8 +246,6 @@ void on_activate(GApplication* app, Runtime* rt) {
   if (rt->failure) g_application_quit(app);
 }
 
-}  // namespace
-
 // Registers the application on the session bus, or without one takes the data directory's
 // lock. Returns whether this process is the session's first instance.
 base::Result<bool> register_instance(GApplication* app, Runtime& rt) {
@@ -265,6 +263,8 @@ base::Result<bool> register_instance(GApplication* app, Runtime& rt) {
   }
   return true;
 }
+
+}  // namespace
 
 Error Builder::run(AppContext context, RunEventHandler on_event) && {
   QuitOnSignals signals;  // first: a signal during the start must not take its default action

@@ -87,9 +87,8 @@ void edit(GSimpleAction* action, GVariant*, gpointer view) {
 // order is the other way round (the window's shortcuts, then the focused widget), so the window
 // hands the key to the focused widget first. The web view takes every key and hands back, a
 // moment later and in order, those the page left alone; they come here once more, and then
-// reach the shortcuts.
-// A page whose web process has ended or does not answer would never hand a key back: the
-// shortcuts come first then.
+// reach the shortcuts. A page whose web process has ended or does not answer would never hand a
+// key back: the shortcuts come first then.
 gboolean on_key_press(GtkWidget* widget, GdkEvent* event, gpointer) {
   GtkWindow* window = GTK_WINDOW(widget);
   auto* key = reinterpret_cast<GdkEventKey*>(event);
