@@ -196,7 +196,7 @@ describe('a second start in the same session', { skip: !plain && 'VINTREL_PLAIN_
       const env = { ...homeEnv(home, xvfb.display), DBUS_SESSION_BUS_ADDRESS: bus };
       const x = (...a) => run('xdotool', a, { env }).then((r) => r.stdout.trim());
       const first = start(env, [], plain);
-      const id = (await x('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
+      const id = (await x('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
       await new Promise((r) => setTimeout(r, 1500));  // its page loaded, its files written
       const before = await snapshot(home.data);
       const second = start(env, [], plain);
@@ -205,7 +205,7 @@ describe('a second start in the same session', { skip: !plain && 'VINTREL_PLAIN_
       clearTimeout(timer);
       assert.equal(first.child.exitCode, null, 'the first instance still runs');
       await check(ended, { before, after: await snapshot(home.data) });
-      assert.equal((await x('search', '--name', '^Quorvex Vintrel$')).split('\n').length, 1, 'one window');
+      assert.equal((await x('search', '--name', TITLE_NAME)).split('\n').length, 1, 'one window');
       await x('windowfocus', '--sync', id);
       await x('key', 'ctrl+q');
       assert.equal((await first.done).code, 0);

@@ -7,13 +7,13 @@ import { promisify } from 'node:util';
 
 import { homeEnv, launch, makeHome, removeHome, whoamiRuns } from './lib/app.mjs';
 import { call } from './lib/calls.mjs';
+import { IDENTIFIER, TITLE_NAME } from './lib/facts.mjs';
 import { descendantsNamed } from './lib/proc.mjs';
 import { until } from './lib/wait.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
 
 const run = promisify(execFile);
 const WEB_PROCESS = 'WebKitWebProces';  // as the kernel cuts the name
-const DATA_DIR = 'com.quorvex.quorvexvintrel';
 const ENDED = /^vintrel: the page's web process ended: it crashed; (.*)$/;
 
 const webProcesses = (pid) => descendantsNamed(pid, WEB_PROCESS);
@@ -32,7 +32,7 @@ async function withPlainApp(fn) {
   try {
     await until('the page to call the host', async () => (await whoamiRuns(home)) > 0, 15000);
     const coldStart = Date.now() - started;
-    const id = (await x('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
+    const id = (await x('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
     await x('windowfocus', '--sync', id);
     return await fn({
       pid: child.pid, home, ended, coldStart, stderr: () => stderr,
@@ -99,12 +99,12 @@ describe('a web process that does not answer', () => {
       const app = await launch({ own: true });
       const [web] = await webProcesses(app.app.pid);
       try {
-        const file = path.join(app.dirs.data, DATA_DIR, 'e2e-hung.json');
+        const file = path.join(app.dirs.data, IDENTIFIER, 'e2e-hung.json');
         assert.deepEqual(await call(app.session, {
           cmd: 'plugin:store|set', path: 'e2e-hung.json', key: 'city', value: 'Oslo',
         }), { ok: null });
         process.kill(web, 'SIGSTOP');
-        const id = (await app.xdotool('search', '--sync', '--name', '^Quorvex Vintrel$')).split('\n')[0];
+        const id = (await app.xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
         await app.xdotool('windowfocus', '--sync', id);
         const pressed = Date.now();
         await app.xdotool('key', key);
