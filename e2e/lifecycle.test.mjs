@@ -1,12 +1,15 @@
 import assert from 'node:assert/strict';
 import { spawn, execFile } from 'node:child_process';
-import { readFile, writeFile } from 'node:fs/promises';
+import { mkdir, readFile, readdir, rm, stat, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { describe, it } from 'node:test';
 import { promisify } from 'node:util';
 
 import { binary, homeEnv, launch, makeHome, removeHome } from './lib/app.mjs';
 import { call } from './lib/calls.mjs';
+import { threadNames } from './lib/proc.mjs';
+import { NO_BUS } from './lib/session-bus.mjs';
+import { until } from './lib/wait.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
 import { IDENTIFIER, TITLE_NAME } from './lib/facts.mjs';
 
@@ -14,8 +17,8 @@ const run = promisify(execFile);
 
 // The app leads a process group of its own, so that its web view's helper processes can be
 // told apart from anything else running on the machine.
-function start(env, args = []) {
-  const child = spawn(binary(), args, { env, stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+function start(env, args = [], bin = binary()) {
+  const child = spawn(bin, args, { env, stdio: ['ignore', 'ignore', 'pipe'], detached: true });
   let stderr = '';
   child.stderr.on('data', (c) => { stderr += c; });
   const done = new Promise((resolve) => child.once('exit', (code, signal) => resolve({ code, signal, stderr })));
@@ -60,13 +63,27 @@ const DIAGNOSTIC = /^error while running the vintrel application: [^\n]+ \(at [^
 
 describe('start and end of the process', () => {
   // Each start fails in its own way: no display to open; an application data directory that
-  // cannot be made (a file has its name), so that the store plugin cannot start.
+  // cannot be made (a file has its name), so that the store plugin cannot start; a folder the web
+  // engine needs that is a file, which the engine itself would answer by aborting.
+  const runtimeFile = async (env) => {
+    env.XDG_RUNTIME_DIR = path.join(env.XDG_CONFIG_HOME, '..', 'runtime');
+    await writeFile(env.XDG_RUNTIME_DIR, '');
+  };
   const failures = [
     ['no display can be opened', (env) => {
       delete env.DISPLAY;
       delete env.WAYLAND_DISPLAY;
     }],
     ['the data directory cannot be made', (env) => writeFile(path.join(env.XDG_DATA_HOME, DATA_DIR), '')],
+    ['the cache home is a file', async (env) => {
+      await rm(env.XDG_CACHE_HOME, { recursive: true });
+      await writeFile(env.XDG_CACHE_HOME, '');
+    }],
+    ['the runtime directory is a file', runtimeFile],
+    ['the web view folder is a file', async (env) => {
+      await mkdir(path.join(env.XDG_DATA_HOME, DATA_DIR));
+      await writeFile(path.join(env.XDG_DATA_HOME, DATA_DIR, 'webview'), '');
+    }],
   ];
   for (const [what, spoil] of failures) {
     it(`stops with status 101 and one diagnostic line when ${what}`, async () => {
@@ -121,4 +138,131 @@ describe('start and end of the process', () => {
       }
     });
   }
+});
+
+// The app's threads include GLib's worker once its signal handlers are in.
+async function handlersIn(pid) {
+  await until('the signal handlers', async () => (await threadNames(pid).catch(() => [])).includes('gmain'), 10000);
+}
+
+describe('a signal during the start', () => {
+  // At the earliest moment the program can take it, while the page is still loading, and once
+  // the window is up.
+  const cases = [
+    ['SIGTERM', 'as soon as the handlers are in', handlersIn],
+    ['SIGINT', '300 ms in', () => new Promise((r) => setTimeout(r, 300))],
+    ['SIGHUP', '600 ms in', () => new Promise((r) => setTimeout(r, 600))],
+  ];
+  for (const [signal, when, wait] of cases) {
+    it(`${signal} ${when} ends the app with status 0`, async () => {
+      const home = await makeHome();
+      const xvfb = await startXvfb();
+      try {
+        const { child, done } = start(homeEnv(home, xvfb.display));
+        await wait(child.pid);
+        child.kill(signal);
+        const timer = setTimeout(() => child.kill('SIGKILL'), 10000);
+        const { code, signal: killedBy, stderr } = await done;
+        clearTimeout(timer);
+        assert.deepEqual({ code, killedBy }, { code: 0, killedBy: null }, stderr);
+        assert.doesNotMatch(stderr, /error while running/);
+        assert.deepEqual(await groupAfterExit(child.pid), []);
+      } finally {
+        await xvfb.stop();
+        await removeHome(home);
+      }
+    });
+  }
+});
+
+// Every file under `dir` with its size, time and content: what a run must leave as it was.
+async function snapshot(dir) {
+  const files = {};
+  for (const name of await readdir(dir, { recursive: true })) {
+    const file = path.join(dir, name);
+    const info = await stat(file);
+    files[name] = info.isFile() ? [info.size, info.mtimeMs, await readFile(file, 'base64')] : 'folder';
+  }
+  return files;
+}
+
+const plain = process.env.VINTREL_PLAIN_BIN;
+describe('a second start in the same session', { skip: !plain && 'VINTREL_PLAIN_BIN is not set' }, () => {
+  // The release build, as a person starts it twice (a second click on its icon).
+  async function twoStarts(bus, check) {
+    const home = await makeHome();
+    const xvfb = await startXvfb();
+    try {
+      const env = { ...homeEnv(home, xvfb.display), DBUS_SESSION_BUS_ADDRESS: bus };
+      const x = (...a) => run('xdotool', a, { env }).then((r) => r.stdout.trim());
+      const first = start(env, [], plain);
+      const id = (await x('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
+      await new Promise((r) => setTimeout(r, 1500));  // its page loaded, its files written
+      const before = await snapshot(home.data);
+      const second = start(env, [], plain);
+      const timer = setTimeout(() => second.child.kill('SIGKILL'), 10000);
+      const ended = await second.done;
+      clearTimeout(timer);
+      assert.equal(first.child.exitCode, null, 'the first instance still runs');
+      await check(ended, { before, after: await snapshot(home.data) });
+      assert.equal((await x('search', '--name', TITLE_NAME)).split('\n').length, 1, 'one window');
+      await x('windowfocus', '--sync', id);
+      await x('key', 'ctrl+q');
+      assert.equal((await first.done).code, 0);
+    } finally {
+      await xvfb.stop();
+      await removeHome(home);
+    }
+  }
+
+  it('raises the first window and ends with status 0 on the session bus', () => twoStarts(process.env.DBUS_SESSION_BUS_ADDRESS, ({ code, stderr }) => {
+    assert.equal(code, 0, stderr);
+    assert.equal(stderr, '');
+  }));
+
+  it('without a session bus, ends with 101 and one line, and touches nothing', () => twoStarts(NO_BUS, ({ code, stderr }, { before, after }) => {
+    assert.equal(code, 101, stderr);
+    assert.match(stderr, DIAGNOSTIC);
+    assert.match(stderr, /is already running/);
+    assert.deepEqual(after, before);
+  }));
+});
+
+describe('a whoami that never returns', () => {
+  it('is refused after its limit while the window stays live, and Ctrl+Q still quits at once', async () => {
+    const home = await makeHome();
+    const pids = path.join(home.root, 'whoami.pids');
+    await writeFile(path.join(home.bin, 'whoami'), `#!/bin/sh\necho $$ >> '${pids}'\nexec sleep 1000\n`);
+    const app = await launch({ home, own: true });
+    try {
+      const started = Date.now();
+      const refused = call(app.session, { cmd: 'user' });
+      // While both calls wait, the window answers the driver (through its own event loop).
+      for (let i = 0; i < 5; i++) {
+        const asked = Date.now();
+        assert.equal(await app.session.execute('return 1 + 1'), 2);
+        assert.ok(Date.now() - asked < 1000, `the window answered in ${Date.now() - asked} ms`);
+      }
+      assert.deepEqual(await refused, { err: 'failed to execute process: timed out' });
+      assert.ok(Date.now() - started < 15000);
+
+      const runs = async () => (await readFile(pids, 'utf8').catch(() => '')).split('\n').filter(Boolean);
+      const before = (await runs()).length;
+      call(app.session, { cmd: 'user' }).catch(() => {});
+      await until('whoami to run again', async () => (await runs()).length > before, 10000);
+      const quit = Date.now();
+      await app.quit();
+      const { code, stderr } = await app.app.ended;
+      assert.equal(code, 0, stderr);
+      assert.ok(Date.now() - quit < 3000, `ended ${Date.now() - quit} ms after Ctrl+Q`);
+      const last = Number((await runs()).at(-1));
+      await until('the whoami run to be killed', async () => {
+        const state = await readFile(`/proc/${last}/stat`, 'utf8').catch(() => '');
+        return state === '' || / Z /.test(state);
+      }, 3000);
+    } finally {
+      await app.close();
+      await removeHome(home);
+    }
+  });
 });

@@ -37,7 +37,8 @@ describe('the weather key', () => {
     // No `whoami` to be found: the greeting's call is refused on every load.
     const home = await makeHome();
     await setWhoami(home, null);
-    app = await launch({ home, env: { PATH: home.bin } });
+    // GLib's and GTK's debug messages on: the app has much to say, and none of it is the key.
+    app = await launch({ home, env: { PATH: home.bin, G_MESSAGES_DEBUG: 'all' } });
     await settled(app.session);
     await app.session.execute(`localStorage.setItem('city', 'Oslo')`);
   });

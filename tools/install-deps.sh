@@ -19,6 +19,9 @@ if [[ "${1:-}" == "--test" ]]; then
   # A screen reader's way into the window: the accessibility bus and its Python client, on a
   # session bus of the test's own; and a settings daemon that changes the desktop's text scaling.
   packages+=(dbus at-spi2-core python3-pyatspi xsettingsd)
+  # dbus-x11, with which GLib would start a session bus of its own for an X display, as on a
+  # desktop: the end-to-end tests keep showing that they run on their own bus whatever is there.
+  packages+=(dbus-x11)
 fi
 # The format and lint checks of `make check`.
 if [[ "${1:-}" == "--check" ]]; then

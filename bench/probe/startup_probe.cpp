@@ -70,10 +70,9 @@ shell::RunEventHandler attach_startup_probe(shell::Builder& builder,
   builder.invoke_handler([commands = std::move(commands)](bridge::CommandCall call) {
     if (call.name() != kProbeCommand) {
       // The greeting's call: when it reaches the host and when the host has answered it.
-      const bool user = call.name() == "user";
-      if (user) probe_line("user-call");
-      commands(std::move(call));
-      if (user) probe_line("user-answered");
+      if (call.name() != "user") return commands(std::move(call));
+      probe_line("user-call");
+      commands(std::move(call).then([] { probe_line("user-answered"); }));
       return;
     }
     const auto moment = call.args().find("moment");

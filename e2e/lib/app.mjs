@@ -8,6 +8,7 @@ import { freePort, waitForPort } from './ports.mjs';
 import { Session } from './webdriver.mjs';
 import { startDisplay } from './display.mjs';
 import { TITLE_NAME } from './facts.mjs';
+import './session-bus.mjs';  // before any app starts
 
 export const ORIGIN = 'vintrel://localhost';
 const run = promisify(execFile);

@@ -33,7 +33,9 @@ export async function settled(session) {
   await session.waitFor(
     `Object.keys(document.querySelector('h1') ?? {}).some((k) => k.startsWith('__reactFiber'))`);
   await session.executeAsync('setTimeout(arguments[0], 100)');
-  await call(session, { cmd: 'getName', __shellModule: 'app' });
+  // The application's own commands reply in the order of the calls, so this refusal comes after
+  // the answer to the greeting's call.
+  await call(session, { cmd: 'settled' });
   await session.executeAsync('requestAnimationFrame(() => setTimeout(arguments[0], 0))');
 }
 

@@ -50,7 +50,7 @@ void vintrel::start_with(shell::AppConfig config,
   shell::Builder builder;
   builder.plugin(std::make_unique<store::StorePlugin>());
   for (auto& plugin : extra) builder.plugin(std::move(plugin));
-  shell::RunEventHandler on_event = attach(builder, vintrel::dispatch_command);
+  shell::RunEventHandler on_event = attach(builder, vintrel::command_handler());
   const shell::Error error =
       std::move(builder).run(app_context(std::move(config)), std::move(on_event));
   fatal(error.message);

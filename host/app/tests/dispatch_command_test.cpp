@@ -1,8 +1,10 @@
 #include "app/dispatch_command.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include "fake_whoami.h"
@@ -12,10 +14,28 @@ namespace vintrel {
 namespace {
 
 using nlohmann::json;
+using namespace std::chrono_literals;
 
-TEST(DispatchCommand, AnswersOnlyTheExactNameUser) {
+struct Replies {
+  std::vector<std::string> scripts;
+  bridge::CommandCall call(std::string name, json args = json::object()) {
+    return bridge::CommandCall(std::move(name), std::move(args), "main", 1, 2,
+                               [this](std::string s) { scripts.push_back(std::move(s)); });
+  }
+  // Turns the main loop until `n` replies have come, for a few seconds at most.
+  void wait_for(std::size_t n) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (scripts.size() < n && std::chrono::steady_clock::now() < deadline) {
+      g_main_context_iteration(nullptr, FALSE);
+      g_usleep(1000);
+    }
+  }
+};
+
+TEST(Commands, AnswersOnlyTheExactNameUser) {
   testing::FakeWhoami whoami;
   whoami.script("printf 'ana\\n'");
+  Commands commands;
   struct Case {
     std::string name;
     json args;
@@ -36,28 +56,84 @@ TEST(DispatchCommand, AnswersOnlyTheExactNameUser) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> scripts;
-    dispatch_command(bridge::CommandCall(c.name, c.args, "main", 1, 2,
-                                         [&](std::string s) { scripts.push_back(std::move(s)); }));
-    ASSERT_EQ(scripts.size(), 1u) << "replied before returning, exactly once";
-    const auto reply = ::testing::read_reply(scripts[0]);
+    Replies replies;
+    commands.dispatch(replies.call(c.name, c.args));
+    if (!c.answered) {
+      EXPECT_EQ(replies.scripts.size(), 1u) << "refused before returning";
+    }
+    replies.wait_for(1);
+    ASSERT_EQ(replies.scripts.size(), 1u) << "replied exactly once";
+    const auto reply = ::testing::read_reply(replies.scripts[0]);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->id, c.answered ? 1u : 2u);
     EXPECT_EQ(reply->value, c.value);
   }
 }
 
-TEST(DispatchCommand, RefusesWhenWhoamiCannotStart) {
+TEST(Commands, RefusalTexts) {
   testing::FakeWhoami whoami;
-  whoami.only_this_directory();
-  std::vector<std::string> scripts;
-  dispatch_command(bridge::CommandCall(std::string("user"), json::object(), "main", 1, 2,
-                                       [&](std::string s) { scripts.push_back(std::move(s)); }));
-  ASSERT_EQ(scripts.size(), 1u);
-  const auto reply = ::testing::read_reply(scripts[0]);
-  ASSERT_TRUE(reply);
-  EXPECT_EQ(reply->id, 2u);
-  EXPECT_EQ(reply->value, "failed to execute process: No such file or directory (os error 2)");
+  struct Case {
+    const char* what;
+    const char* script;  // null: no whoami at all
+    std::string value;
+  };
+  const Case cases[] = {
+      {"cannot start", nullptr,
+       "failed to execute process: No such file or directory (os error 2)"},
+      {"never ends", "exec /bin/sleep 1000", "failed to execute process: timed out"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.script) {
+      whoami.script(c.script);
+    } else {
+      whoami.only_this_directory();
+    }
+    Commands commands(200ms);
+    Replies replies;
+    commands.dispatch(replies.call("user"));
+    replies.wait_for(1);
+    ASSERT_EQ(replies.scripts.size(), 1u);
+    const auto reply = ::testing::read_reply(replies.scripts[0]);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->id, 2u);
+    EXPECT_EQ(reply->value, c.value);
+  }
+}
+
+TEST(Commands, RepliesInTheOrderOfTheCalls) {
+  testing::FakeWhoami whoami;
+  whoami.script("sleep 0.2; printf 'ana\\n'");
+  Commands commands;
+  Replies replies;
+  commands.dispatch(replies.call("user"));
+  commands.dispatch(replies.call("weather"));
+  commands.dispatch(replies.call("user"));
+  EXPECT_TRUE(replies.scripts.empty()) << "the refusal waits for the lookup before it";
+  replies.wait_for(3);
+  std::vector<std::string> values;
+  for (const auto& script : replies.scripts) values.push_back(::testing::read_reply(script)->value);
+  EXPECT_EQ(values, (std::vector<std::string>{"ana\n", "command weather not found", "ana\n"}));
+}
+
+// A call still waiting for `whoami` when the application ends is refused, so the page's promise
+// settles, and the run is killed.
+TEST(Commands, EndingThemRefusesTheCallsUnderWay) {
+  testing::FakeWhoami whoami;
+  whoami.script("exec sleep 1000");
+  Replies replies;
+  {
+    Commands commands;
+    commands.dispatch(replies.call("user"));
+    commands.dispatch(replies.call("user"));
+    EXPECT_TRUE(replies.scripts.empty());
+  }
+  ASSERT_EQ(replies.scripts.size(), 2u);
+  for (const auto& script : replies.scripts) {
+    const auto reply = ::testing::read_reply(script);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->id, 2u);
+  }
 }
 
 }  // namespace

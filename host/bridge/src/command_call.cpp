@@ -62,6 +62,16 @@ CommandCall CommandCall::forward(std::string name, ScriptSink sink) && {
                      std::move(sink));
 }
 
+CommandCall CommandCall::then(std::function<void()> after) && {
+  ScriptSink sink = [sink = std::exchange(sink_, nullptr),
+                     after = std::move(after)](std::string s) {
+    sink(std::move(s));
+    after();
+  };
+  return CommandCall(std::move(name_), std::move(args_), std::move(window_), callback_, error_,
+                     std::move(sink));
+}
+
 void CommandCall::reply(std::uint64_t id, const nlohmann::json& value) {
   assert(sink_ && "a call is replied to once");
   if (!sink_) return;

@@ -245,6 +245,22 @@ TEST_F(BridgeTest, EveryCallIsAnsweredOrRefusedOnceWhateverItsHandlerDoes) {
   }
 }
 
+// What a call's holder runs once the page has its reply: answered, or refused when dropped.
+TEST(CommandCall, ThenRunsRightAfterTheReply) {
+  for (const bool answered : {true, false}) {
+    SCOPED_TRACE(answered);
+    std::vector<std::string> seen;
+    {
+      CommandCall call("user", nlohmann::json::object(), "main", 1, 2,
+                       [&](std::string) { seen.emplace_back("reply"); });
+      CommandCall held = std::move(call).then([&] { seen.emplace_back("then"); });
+      EXPECT_TRUE(seen.empty());
+      if (answered) std::move(held).answer("ana");
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"reply", "then"}));
+  }
+}
+
 TEST_F(BridgeTest, PluginCommandsRunOffTheMainThreadAndAreAnsweredOnIt) {
   std::vector<std::string> scripts;
   bridge_.on_message(message("plugin:echo|get"), "main", kPage,

@@ -17,6 +17,8 @@
 #include "bridge/bridge.h"
 #include "bridge/plugin.h"
 #include "i18n.h"
+#include "engine_folders.h"
+#include "instance_lock.h"
 #include "menu.h"
 #include "page_origin.h"
 #include "quit_on_signals.h"
@@ -62,6 +64,9 @@ constexpr bool kAutomation = true;
 #else
 constexpr bool kAutomation = false;
 #endif
+// One instance per session, but the driver starts the application afresh for each session it
+// runs, and may run two at a time.
+constexpr bool kSingleInstance = !kAutomation;
 
 #ifdef VINTREL_DEV
 // Only a development build has developer tools.
@@ -117,6 +122,7 @@ struct Runtime {
   std::string base;  // the origin the window's pages come from
   bridge::Bridge bridge;
   std::filesystem::path data_dir;
+  base::Fd instance_lock;  // held while the application runs, when no session bus keeps it unique
   Owned<WebKitWebContext> web_context;
   Owned<WebKitWebsiteDataManager> website_data;
   Owned<GMenu> menu;
@@ -170,18 +176,20 @@ WindowServices window_services(Runtime& rt) {
           .page_scripts = rt.page_scripts};
 }
 
+std::filesystem::path web_cache_dir(const std::string& id) {
+  return std::filesystem::path(g_get_user_cache_dir()) / id / bridge::kWebViewDataFolder;
+}
+
 // Makes everything the windows need and starts loading their pages, before GTK starts the
 // application: the web process then starts up while GTK does. The error says what could not be
 // made.
 base::Result<void> prepare(Runtime& rt) {
   const std::string& id = rt.context.config.bundle.identifier;
-  rt.data_dir = std::filesystem::path(g_get_user_data_dir()) / id;
   // Before any window: a plugin that cannot start leaves nothing on the screen.
   if (auto started = rt.bridge.init_plugins(rt.data_dir); !started) return started;
 
   const auto web_data = rt.data_dir / bridge::kWebViewDataFolder;
-  const auto web_cache =
-      std::filesystem::path(g_get_user_cache_dir()) / id / bridge::kWebViewDataFolder;
+  const auto web_cache = web_cache_dir(id);
   rt.website_data = adopt(WEBKIT_WEBSITE_DATA_MANAGER(
       g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", web_data.c_str(),
                    "base-cache-directory", web_cache.c_str(), nullptr)));
@@ -232,7 +240,13 @@ void start(GtkApplication* app, Runtime& rt) {
 }
 
 void on_activate(GApplication* app, Runtime* rt) {
-  if (std::exchange(rt->activated, true)) return;  // one window for the life of the process
+  // One window for the life of the process: a later start in the session raises it.
+  if (std::exchange(rt->activated, true)) {
+    if (GtkWindow* window = gtk_application_get_active_window(GTK_APPLICATION(app))) {
+      gtk_window_present(window);
+    }
+    return;
+  }
   // GLib calls this: a failure goes back to run() rather than through C.
   try {
     start(GTK_APPLICATION(app), *rt);
@@ -242,9 +256,28 @@ void on_activate(GApplication* app, Runtime* rt) {
   if (rt->failure) g_application_quit(app);
 }
 
+// Registers the application on the session bus, or without one takes the data directory's
+// lock. Returns whether this process is the session's first instance.
+base::Result<bool> register_instance(GApplication* app, Runtime& rt) {
+  if (!kSingleInstance) return true;
+  GError* raw_error = nullptr;
+  if (!g_application_register(app, nullptr, &raw_error)) {
+    const auto error = adopt(raw_error);
+    return Error{std::string("cannot register the application: ") + error->message};
+  }
+  if (g_application_get_is_remote(app)) return false;
+  if (g_application_get_dbus_connection(app) == nullptr) {
+    auto lock = lock_data_dir(rt.data_dir, rt.context.package.name);
+    if (!lock) return lock.error();
+    rt.instance_lock = std::move(lock).value();
+  }
+  return true;
+}
+
 }  // namespace
 
 Error Builder::run(AppContext context, RunEventHandler on_event) && {
+  QuitOnSignals signals;  // first: a signal during the start must not take its default action
   init_translation();
   // What the shell cannot do is refused, not skipped: the application would not be what its
   // configuration says.
@@ -259,6 +292,12 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
     return Error{translated(_("the development address does not parse: %s"), error->message)};
   }
   base::forget_relative_xdg_dirs();
+  // Before GTK, whose drawing libraries have their own say about an unusable cache folder.
+  const std::string id = context.config.bundle.identifier;
+  const auto data_dir = std::filesystem::path(g_get_user_data_dir()) / id;
+  const std::filesystem::path folders[] = {data_dir / bridge::kWebViewDataFolder, web_cache_dir(id),
+                                           g_get_user_runtime_dir()};
+  if (auto error = check_engine_folders(folders)) return *error;
   paint_on_main_thread();
   const std::string activation_token = take_activation_token();
   // GTK itself would abort without a display; the application reports it instead.
@@ -276,6 +315,21 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
   auto runtime =
       std::make_unique<Runtime>(std::move(context), dev.get(), std::move(state_->handler),
                                 std::move(on_event), std::move(state_->page_scripts));
+  runtime->data_dir = data_dir;
+
+  auto app = adopt(gtk_application_new(
+      id.c_str(), kSingleInstance ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE));
+  base::connect(G_APPLICATION(app.get()), "startup", on_startup, runtime.get());
+  base::connect(G_APPLICATION(app.get()), "activate", on_activate, runtime.get());
+  // Before anything is read or made: a second instance only asks the first to show itself.
+  const auto first = register_instance(G_APPLICATION(app.get()), *runtime);
+  if (!first) return first.error();
+  if (!*first) {
+    g_application_activate(G_APPLICATION(app.get()));
+    g_dbus_connection_flush_sync(g_application_get_dbus_connection(G_APPLICATION(app.get())),
+                                 nullptr, nullptr);
+    std::exit(0);
+  }
   try {
     for (auto& plugin : state_->plugins) {
       if (auto added = runtime->bridge.add_plugin(std::move(plugin)); !added) return added.error();
@@ -285,12 +339,7 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
     return Error{e.what()};
   }
 
-  // Each start is an independent process: no single-instance handling.
-  auto app = adopt(gtk_application_new(runtime->context.config.bundle.identifier.c_str(),
-                                       G_APPLICATION_NON_UNIQUE));
-  base::connect(G_APPLICATION(app.get()), "startup", on_startup, runtime.get());
-  base::connect(G_APPLICATION(app.get()), "activate", on_activate, runtime.get());
-  const QuitOnSignals signals(app.get());
+  signals.quit(G_APPLICATION(app.get()));
   const int status = g_application_run(G_APPLICATION(app.get()), 0, nullptr);
   // Nothing is saved after a failed start.
   if (runtime->failure) return *runtime->failure;

@@ -2,6 +2,7 @@
 
 #include "base/signal.h"
 #include "bridge/bridge_script.h"
+#include "page_recovery.h"
 
 namespace shell {
 namespace {
@@ -71,7 +72,8 @@ gboolean on_delete(GtkWidget* widget, GdkEvent*, gpointer) {
   if (state == nullptr || state->drained) return FALSE;
   if (state->draining) return TRUE;
   auto view = state->view->get();
-  if (!view) return FALSE;
+  // No page to wait for: its web process has ended or does not answer.
+  if (!view || !page_answers(view.get())) return FALSE;
   state->draining = true;
   ask_keys_seen(view.get(), window);
   g_timeout_add_once(

@@ -8,6 +8,8 @@
 
 #include "base/signal.h"
 #include "i18n.h"
+#include "page_keys.h"
+#include "page_recovery.h"
 #include "zoom.h"
 
 namespace shell {
@@ -86,11 +88,19 @@ void edit(GSimpleAction* action, GVariant*, gpointer view) {
 // order is the other way round (the window's shortcuts, then the focused widget), so the window
 // hands the key to the focused widget first. The web view takes every key and hands back, a
 // moment later and in order, those the page left alone; they come here once more, and then
-// reach the shortcuts.
+// reach the shortcuts. A page whose web process has ended or does not answer would never hand a
+// key back: the shortcuts come first then.
 gboolean on_key_press(GtkWidget* widget, GdkEvent* event, gpointer) {
   GtkWindow* window = GTK_WINDOW(widget);
   auto* key = reinterpret_cast<GdkEventKey*>(event);
-  if (gtk_window_propagate_key_event(window, key)) return TRUE;
+  GtkWidget* focus = gtk_window_get_focus(window);
+  WebKitWebView* page = WEBKIT_IS_WEB_VIEW(focus) ? WEBKIT_WEB_VIEW(focus) : nullptr;
+  if (page != nullptr && !page_answers(page) && gtk_window_activate_key(window, key)) return TRUE;
+  if (gtk_window_propagate_key_event(window, key)) {
+    if (page != nullptr) page_took_key(page, key);
+    return TRUE;
+  }
+  if (page != nullptr) page_handed_back(page, key);
   if (gtk_window_activate_key(window, key)) return TRUE;
   return gtk_bindings_activate_event(G_OBJECT(window), key);
 }

@@ -1,6 +1,7 @@
 #include "quit_on_signals.h"
 
 #include <csignal>
+#include <cstdlib>
 
 #include <glib-unix.h>
 
@@ -9,16 +10,18 @@ namespace {
 
 constexpr std::array kSignals{SIGTERM, SIGINT, SIGHUP};
 
-gboolean on_signal(gpointer app) {
+}  // namespace
+
+gboolean QuitOnSignals::on_signal(gpointer self) {
+  GApplication* app = static_cast<QuitOnSignals*>(self)->app_;
+  if (app == nullptr) std::exit(0);
   g_action_group_activate_action(G_ACTION_GROUP(app), "quit", nullptr);
   return G_SOURCE_CONTINUE;
 }
 
-}  // namespace
-
-QuitOnSignals::QuitOnSignals(GtkApplication* app) {
+QuitOnSignals::QuitOnSignals() {
   for (std::size_t i = 0; i < kSignals.size(); ++i) {
-    sources_[i] = g_unix_signal_add(kSignals[i], on_signal, app);
+    sources_[i] = g_unix_signal_add(kSignals[i], on_signal, this);
   }
 }
 

@@ -16,6 +16,10 @@ struct Release<GdkAppLaunchContext> : UnrefObject {};
 template <>
 struct Release<GtkApplication> : UnrefObject {};
 template <>
+struct Release<GdkEvent> {
+  void operator()(GdkEvent* p) const noexcept { gdk_event_free(p); }
+};
+template <>
 struct Release<JSCValue> : UnrefObject {};
 template <>
 struct Release<GtkCssProvider> : UnrefObject {};

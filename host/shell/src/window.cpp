@@ -12,6 +12,7 @@
 #include "heap_trim.h"
 #include "inspector.h"
 #include "menu.h"
+#include "page_recovery.h"
 #include "release.h"
 #include "size_limits.h"
 
@@ -153,6 +154,7 @@ Owned<WebKitWebView> load_view(const WindowConfig& config, const WindowServices&
                                   ? page_address(services.page_base, config.url)
                                   : services.start_address;
   webkit_web_view_load_uri(view.get(), address.c_str());
+  recover_page(view.get(), address);
   return view;
 }
 
@@ -175,6 +177,7 @@ void open_window(GtkApplication* app, const WindowConfig& config, const WindowSe
                                 static_cast<int>(config.min_height.value_or(-1)));
   }
   gtk_box_pack_start(GTK_BOX(box), view_widget, TRUE, TRUE, 0);
+  add_fallback_view(box, view);
   gtk_container_add(GTK_CONTAINER(window), box);
   if (config.file_drop_enabled) take_file_drops(view_widget, services.bridge);
   refuse_gtk_inspector(GTK_WINDOW(window));

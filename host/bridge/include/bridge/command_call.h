@@ -42,6 +42,8 @@ class CommandCall {
   // The same call under the name `name`, its reply going to `sink`; this one is left with
   // nothing to reply to. For the calls the shell passes on, such as a plugin's commands.
   CommandCall forward(std::string name, ScriptSink sink) &&;
+  // The same call, with `after` run right after its reply (whichever it is) reaches the page.
+  CommandCall then(std::function<void()> after) &&;
 
  private:
   void reply(std::uint64_t id, const nlohmann::json& value);

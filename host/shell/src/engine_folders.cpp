@@ -1,0 +1,34 @@
+#include "engine_folders.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace shell {
+namespace {
+
+std::error_code usable(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    return error ? error : std::make_error_code(std::errc::not_a_directory);
+  }
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return {errno, std::system_category()};
+  return {};
+}
+
+}  // namespace
+
+std::optional<base::Error> check_engine_folders(std::span<const std::filesystem::path> folders) {
+  for (const auto& folder : folders) {
+    if (const auto error = usable(folder)) {
+      return base::Error{"the web view's folder " + folder.string() +
+                         " cannot be used: " + error.message()};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace shell

@@ -1,0 +1,30 @@
+#include "instance_lock.h"
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+namespace shell {
+
+base::Result<base::Fd> lock_data_dir(const std::filesystem::path& data_dir, std::string_view name) {
+  const auto fail = [&](int code) {
+    return base::Error{"cannot lock the data directory " + data_dir.string() + ": " +
+                       std::system_category().message(code)};
+  };
+  std::error_code made;
+  std::filesystem::create_directories(data_dir, made);
+  if (made) return fail(made.value());
+  const auto file = data_dir / "instance.lock";
+  base::Fd fd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  if (!fd) return fail(errno);
+  while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return base::Error{std::string(name) + " is already running"};
+    if (errno != EINTR) return fail(errno);
+  }
+  return fd;
+}
+
+}  // namespace shell
