@@ -157,7 +157,12 @@ pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait
-  rm -rf "$runtime"
+  # WebKit's own processes may still be letting go of their cache there for a moment.
+  for _ in $(seq 50); do
+    rm -rf "$runtime" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  rm -rf "$runtime" || true
 }
 trap cleanup EXIT
 # The fixed sentence stays as it is in every language; the shell's description of the error is
