@@ -263,7 +263,7 @@ base::Result<bool> register_instance(GApplication* app, Runtime& rt) {
   GError* raw_error = nullptr;
   if (!g_application_register(app, nullptr, &raw_error)) {
     const auto error = adopt(raw_error);
-    return Error{std::string("cannot register the application: ") + error->message};
+    return Error{translated(_("cannot register the application: %s"), error->message)};
   }
   if (g_application_get_is_remote(app)) return false;
   if (g_application_get_dbus_connection(app) == nullptr) {

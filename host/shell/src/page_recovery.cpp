@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/signal.h"
+#include "i18n.h"
 #include "page_keys.h"
 
 namespace shell {
@@ -86,11 +87,11 @@ void add_fallback_view(GtkWidget* box, WebKitWebView* view) {
   gtk_widget_set_valign(fallback, GTK_ALIGN_CENTER);
   gtk_widget_set_halign(fallback, GTK_ALIGN_CENTER);
   gtk_widget_set_vexpand(fallback, TRUE);
-  GtkWidget* text = gtk_label_new("The page stopped working.");
+  GtkWidget* text = gtk_label_new(_("The page stopped working."));
   GtkWidget* buttons = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 6);
   gtk_widget_set_halign(buttons, GTK_ALIGN_CENTER);
-  GtkWidget* reload = gtk_button_new_with_mnemonic("_Reload");
-  GtkWidget* quit = gtk_button_new_with_mnemonic("_Quit");
+  GtkWidget* reload = gtk_button_new_with_mnemonic(_("_Reload"));
+  GtkWidget* quit = gtk_button_new_with_mnemonic(_("_Quit"));
   gtk_actionable_set_action_name(GTK_ACTIONABLE(quit), "app.quit");
   base::connect(
       GTK_BUTTON(reload), "clicked",
