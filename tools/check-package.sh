@@ -157,6 +157,7 @@ pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait
+  [[ -z ${bus_pid:-} ]] || kill "$bus_pid" 2>/dev/null || true
   # WebKit's own processes may still be letting go of their cache there for a moment.
   for _ in $(seq 50); do
     rm -rf "$runtime" 2>/dev/null && return 0
@@ -195,6 +196,24 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 export DISPLAY=:$(<"$out/display")
+# A session bus of the check's own that knows no services: without one, GLib would start a bus
+# for the X display (dbus-launch, where dbus-x11 is installed) that outlives the check.
+mkdir "$runtime/bus"
+cat >"$runtime/bus/session.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$runtime/bus</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+bus=$(dbus-daemon --config-file="$runtime/bus/session.conf" --fork --print-address=1 --print-pid=1)
+DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+export DBUS_SESSION_BUS_ADDRESS
+bus_pid=$(sed -n 2p <<<"$bus")
 # As a launcher starts it: with an activation token, which the window's client leader carries
 # (the launcher then ends its feedback), and the package's icons in the data folders.
 token=vintrel-check-$$_TIME0
