@@ -1,13 +1,11 @@
 import assert from 'node:assert/strict';
-import { execFile, spawn } from 'node:child_process';
+import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
 
-import { homeEnv, makeHome, removeHome } from './lib/app.mjs';
 import { TITLE, TITLE_NAME } from './lib/facts.mjs';
-import { nodes, startAccessibilityBus, walker } from './lib/accessible.mjs';
+import { nodes, startOnAccessibilityBus, walker } from './lib/accessible.mjs';
 import { startWeatherServer } from './lib/weather-server.mjs';
-import { startXvfb } from './lib/xvfb.mjs';
 import { until } from './lib/wait.mjs';
 
 const run = promisify(execFile);
@@ -22,8 +20,8 @@ const spoken = (tree) => [...nodes(tree)].flatMap((n) => [n.name, n.text])
 // The release build, as a person runs it, in a desktop session with the accessibility bus: a
 // screen reader reaches the page through the window.
 describe('the window through the accessibility bus', () => {
-  let x, home, bus, server, app;
-  const tree = () => walker(bus.env, 'tree', TITLE);
+  let server, app;
+  const tree = () => walker(app.env, 'tree', TITLE);
   // While the page loads, the walker can meet an object that is already gone: it looks again.
   const treeWith = (what, test) => until(what, async () => {
     const t = await tree().catch(() => null);
@@ -32,20 +30,11 @@ describe('the window through the accessibility bus', () => {
 
   before(async () => {
     server = await startWeatherServer();
-    x = await startXvfb();
-    home = await makeHome();
-    bus = await startAccessibilityBus({ ...homeEnv(home), DISPLAY: x.display });
-    const child = spawn(process.env.VINTREL_PLAIN_BIN, [], { env: bus.env, stdio: ['ignore', 'ignore', 'pipe'] });
-    let stderr = '';
-    child.stderr.on('data', (c) => { stderr += c; });
-    app = { child, stderr: () => stderr, ended: new Promise((r) => child.once('exit', (code, signal) => r({ code, signal }))) };
+    app = await startOnAccessibilityBus(process.env.VINTREL_PLAIN_BIN);
   });
   after(async () => {
-    if (app?.child.exitCode === null) app.child.kill('SIGKILL');
-    await bus?.stop();
-    await x?.stop();
+    await app?.stop();
     await server?.stop();
-    if (home) await removeHome(home);
   });
 
   it('reads the greeting with the login name, the figures, the city field and the button', async () => {
@@ -63,13 +52,13 @@ describe('the window through the accessibility bus', () => {
   // The web view's entries offer no editable text to assistive technology: a screen reader's
   // user moves the focus to the field through it and types, as anyone does.
   it('sets a city through the entry and the button, and reads the weather that comes', async () => {
-    assert.equal(await walker(bus.env, 'focus', TITLE, 'entry', 'Your city'), true);
-    const xdotool = (...args) => run('xdotool', args, { env: bus.env });
+    assert.equal(await walker(app.env, 'focus', TITLE, 'entry', 'Your city'), true);
+    const xdotool = (...args) => run('xdotool', args, { env: app.env });
     const id = (await xdotool('search', '--sync', '--name', TITLE_NAME)).stdout.trim().split('\n')[0];
     await xdotool('windowfocus', '--sync', id);
     await xdotool('type', 'Oslo');
     await treeWith('the city in the field', (t) => spoken(t).includes('Oslo'));
-    assert.equal(await walker(bus.env, 'press', TITLE, 'push button', 'Set location'), true);
+    assert.equal(await walker(app.env, 'press', TITLE, 'push button', 'Set location'), true);
     await until('the weather request', () => server.requests.some((r) => r.params.some(([k, v]) => k === 'q' && v === 'Oslo')), 10000);
     const page = await treeWith('the weather in the tree', (t) => spoken(t).includes(FIGURES[0]));
     const text = spoken(page);
@@ -84,7 +73,7 @@ describe('the window through the accessibility bus', () => {
     for (const menu of ['Edit', 'View', 'Window']) assert.ok(menus.includes(menu), JSON.stringify(menus));
     const items = [...nodes(bar)].filter((n) => n.role === 'menu item').map((n) => n.name);
     for (const item of ['Quit', 'Paste', 'Zoom In', 'Close']) assert.ok(items.includes(item), JSON.stringify(items));
-    assert.equal(await walker(bus.env, 'press', TITLE, 'menu item', 'Quit'), true);
+    assert.equal(await walker(app.env, 'press', TITLE, 'menu item', 'Quit'), true);
     assert.deepEqual(await app.ended, { code: 0, signal: null });
   });
 });

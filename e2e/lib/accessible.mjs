@@ -5,7 +5,9 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 
+import { homeEnv, makeHome, removeHome } from './app.mjs';
 import { until } from './wait.mjs';
+import { startXvfb } from './xvfb.mjs';
 
 const run = promisify(execFile);
 const WALKER = fileURLToPath(new URL('./accessible.py', import.meta.url));
@@ -90,4 +92,30 @@ export function* nodes(tree) {
   if (!tree) return;
   yield tree;
   for (const child of tree.children) yield* nodes(child);
+}
+
+// Starts `bin` as a person's desktop session would, on its own X server and in its own home,
+// with the accessibility bus; `env` adds to (or, given undefined, takes from) its environment.
+// Resolves with { env (the walker's), child, stderr(), ended (its { code, signal }), stop() }.
+export async function startOnAccessibilityBus(bin, env = {}) {
+  const x = await startXvfb();
+  const home = await makeHome();
+  const bus = await startAccessibilityBus({ ...homeEnv(home), DISPLAY: x.display });
+  const appEnv = { ...bus.env, ...env };
+  for (const [name, value] of Object.entries(appEnv)) if (value === undefined) delete appEnv[name];
+  const child = spawn(bin, [], { env: appEnv, stdio: ['ignore', 'ignore', 'pipe'] });
+  let stderr = '';
+  child.stderr.on('data', (c) => { stderr += c; });
+  return {
+    env: bus.env,
+    child,
+    stderr: () => stderr,
+    ended: new Promise((r) => child.once('exit', (code, signal) => r({ code, signal }))),
+    async stop() {
+      if (child.exitCode === null && child.signalCode === null) child.kill('SIGKILL');
+      await bus.stop();
+      await x.stop();
+      await removeHome(home);
+    },
+  };
 }
