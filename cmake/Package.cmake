@@ -23,6 +23,8 @@ install(TARGETS vintrel RUNTIME DESTINATION bin)
 # The entry before translation (Translations.cmake adds the translated keys). StartupNotify: the
 # launcher hands the program its activation token and shows that it is starting until the
 # window is up; the first window answers the token (host/shell/src/activation_token.h).
+# DBusActivatable: the application is one instance on the session bus, so a launcher may start
+# and raise it through the bus; Exec stays for those that do not.
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/package/untranslated/${VINTREL_IDENTIFIER}.desktop"
   CONTENT [=[
 [Desktop Entry]
@@ -37,7 +39,17 @@ Terminal=false
 Categories=Utility;
 StartupNotify=true
 StartupWMClass=@VINTREL_PROGRAM@
+DBusActivatable=true
 ]=] @ONLY)
+# The launcher of a DBusActivatable entry asks the session bus for the application by its
+# identifier; the bus starts it from this file when it is not running yet. Written at install
+# time, so that Exec names the executable under the prefix it is installed to.
+string(CONFIGURE [=[
+  set(_services "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/dbus-1/services")
+  file(WRITE "${_services}/@VINTREL_IDENTIFIER@.service"
+    "[D-BUS Service]\nName=@VINTREL_IDENTIFIER@\nExec=${CMAKE_INSTALL_PREFIX}/bin/@VINTREL_PROGRAM@\n")
+]=] _service_code @ONLY)
+install(CODE "${_service_code}")
 include(cmake/Translations.cmake)
 
 set(CPACK_GENERATOR DEB)

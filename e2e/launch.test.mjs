@@ -1,13 +1,16 @@
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
-import { readFile } from 'node:fs/promises';
+import { execFile, spawn } from 'node:child_process';
+import { mkdir, readFile, writeFile } from 'node:fs/promises';
+import path from 'node:path';
 import { describe, it } from 'node:test';
 import { promisify } from 'node:util';
 
-import { launch } from './lib/app.mjs';
+import { homeEnv, launch, makeHome, removeHome } from './lib/app.mjs';
 import { onWayland } from './lib/display.mjs';
-import { TITLE_NAME } from './lib/facts.mjs';
+import { IDENTIFIER, TITLE_NAME } from './lib/facts.mjs';
 import { descendants } from './lib/proc.mjs';
+import { until } from './lib/wait.mjs';
+import { startXvfb } from './lib/xvfb.mjs';
 
 const run = promisify(execFile);
 // Where launchers put the token: the startup notification id (X11, and Wayland launchers of
@@ -49,4 +52,53 @@ describe('the activation token a launcher hands the app', () => {
       }
     });
   }
+});
+
+// A launcher that starts the entry through the bus (DBusActivatable) asks the session bus to
+// activate the application by its identifier; the bus starts it from its service file.
+describe('a launcher that starts the app through the session bus', { skip: (onWayland || !process.env.VINTREL_PLAIN_BIN) && 'X11 and the release build' }, () => {
+  it('has the bus start it by its identifier, and its window opens', async () => {
+    const home = await makeHome();
+    const xvfb = await startXvfb();
+    const dir = path.join(home.root, 'bus');
+    await mkdir(path.join(dir, 'services'), { recursive: true });
+    const address = `unix:path=${path.join(dir, 'socket')}`;
+    await writeFile(path.join(dir, 'session.conf'), `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>${address}</listen>
+  <servicedir>${path.join(dir, 'services')}</servicedir>
+  <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
+</busconfig>
+`);
+    // The installed service file, but for where the executable is.
+    await writeFile(path.join(dir, 'services', `${IDENTIFIER}.service`),
+      `[D-BUS Service]\nName=${IDENTIFIER}\nExec=${process.env.VINTREL_PLAIN_BIN}\n`);
+    // The bus hands what it starts its own environment, as a desktop session's bus does.
+    const env = { ...homeEnv(home, xvfb.display), DBUS_SESSION_BUS_ADDRESS: address };
+    const bus = spawn('dbus-daemon', [`--config-file=${path.join(dir, 'session.conf')}`, '--nofork'],
+      { env, stdio: 'ignore' });
+    const gdbus = (...args) => run('gdbus', ['call', '--session', ...args], { env }).then((r) => r.stdout);
+    let started;
+    try {
+      await until('the bus', () => gdbus('--dest', 'org.freedesktop.DBus', '--object-path', '/org/freedesktop/DBus',
+        '--method', 'org.freedesktop.DBus.GetId').then(() => true, () => false));
+      await gdbus('--dest', IDENTIFIER, '--object-path', `/${IDENTIFIER.replaceAll('.', '/')}`,
+        '--method', 'org.freedesktop.Application.Activate', '{}');
+      started = Number((await gdbus('--dest', 'org.freedesktop.DBus', '--object-path', '/org/freedesktop/DBus',
+        '--method', 'org.freedesktop.DBus.GetConnectionUnixProcessID', IDENTIFIER)).match(/\d+/)[0]);
+      const x = (...args) => run('xdotool', args, { env }).then((r) => r.stdout.trim());
+      const id = (await x('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
+      assert.ok(id);
+      await x('windowfocus', '--sync', id);
+      await x('key', 'ctrl+q');
+      await until('the app to end', () => !descendants(bus.pid).some(({ pid }) => pid === started), 10000);
+    } finally {
+      if (started) try { process.kill(started, 'SIGKILL'); } catch { /* ended */ }
+      bus.kill('SIGKILL');
+      await xvfb.stop();
+      await removeHome(home);
+    }
+  });
 });

@@ -42,8 +42,9 @@ svg=/usr/share/icons/hicolor/scalable/apps/$id.svg
 sizes=(16 32 48 64 128 256)
 icons=()
 for size in "${sizes[@]}"; do icons+=("/usr/share/icons/hicolor/${size}x$size/apps/$id.png"); done
+service=/usr/share/dbus-1/services/$id.service
 docs=(/usr/share/doc/vintrel/copyright /usr/share/doc/vintrel/changelog.gz
-      /usr/share/man/man1/vintrel.1.gz)
+      /usr/share/man/man1/vintrel.1.gz "$service")
 for lang in "${languages[@]}"; do docs+=("/usr/share/locale/$lang/LC_MESSAGES/vintrel.mo"); done
 
 contents=$(dpkg-deb --contents "$deb")
@@ -79,6 +80,12 @@ fi
 root="$out/root"
 dpkg-deb -x "$deb" "$root"
 
+# The bus starts the application by its identifier from the installed executable.
+if [[ -f $root$service ]]; then
+  [[ $(sed -n 's/^Name=//p' "$root$service") == "$id" ]] || fail "$service names another bus name"
+  [[ $(sed -n 's/^Exec=//p' "$root$service") == "$bin" ]] || fail "$service does not start $bin"
+fi
+
 # Hardened: every line of hardening-check says yes, but control flow integrity, which it reads
 # from the executable's property note; on Debian 12 the C library's start files (crt1.o, crti.o)
 # carry none, so no executable gets it. The program's own code has the markers: its main, in
@@ -111,6 +118,7 @@ if [[ -f $root$entry ]]; then
   [[ $(key Categories) == "Utility;" ]] || fail "Categories=$(key Categories)"
   [[ $(key Name) == "$title" ]] || fail "Name=$(key Name), not $title"
   [[ $(key StartupNotify) == true ]] || fail "StartupNotify=$(key StartupNotify)"
+  [[ $(key DBusActivatable) == true ]] || fail "DBusActivatable=$(key DBusActivatable)"
   for lang in "${languages[@]}"; do
     for name in GenericName Comment Keywords; do
       translated=$(key "$name\\[$lang\\]")
@@ -204,16 +212,14 @@ cat >"$runtime/bus/session.conf" <<CONF
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>session</type>
-  <listen>unix:dir=$runtime/bus</listen>
+  <listen>unix:path=$runtime/bus/socket</listen>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/>
   </policy>
 </busconfig>
 CONF
-bus=$(dbus-daemon --config-file="$runtime/bus/session.conf" --fork --print-address=1 --print-pid=1)
-DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
-export DBUS_SESSION_BUS_ADDRESS
-bus_pid=$(sed -n 2p <<<"$bus")
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$runtime/bus/socket
+bus_pid=$(dbus-daemon --config-file="$runtime/bus/session.conf" --fork --print-pid=1)
 # As a launcher starts it: with an activation token, which the window's client leader carries
 # (the launcher then ends its feedback), and the package's icons in the data folders.
 token=vintrel-check-$$_TIME0
