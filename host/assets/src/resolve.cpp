@@ -8,18 +8,12 @@
 #include "ascii.h"
 #include "assets/decode.h"
 #include "assets/words.h"
+#include "base/hex.h"
 #include "base/log_text.h"
 #include "base/utf8.h"
 
 namespace assets {
 namespace {
-
-int hex_value(char c) noexcept {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // A "%" that does not start two hex digits stays as it is.
 std::string percent_decode(std::string_view s) {
@@ -28,8 +22,8 @@ std::string percent_decode(std::string_view s) {
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '%' && i + 2 < s.size()) {
-      const int hi = hex_value(s[i + 1]);
-      const int lo = hex_value(s[i + 2]);
+      const int hi = base::hex_value(s[i + 1]);
+      const int lo = base::hex_value(s[i + 2]);
       if (hi >= 0 && lo >= 0) {
         out += static_cast<char>(hi * 16 + lo);
         i += 2;
