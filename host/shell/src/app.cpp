@@ -92,11 +92,6 @@ std::string start_address(const AppConfig&) {
 }
 #endif
 
-// A translated description with its one %s replaced by a value.
-std::string translated(const char* format, const std::string& value) {
-  return adopt(g_strdup_printf(format, value.c_str())).get();
-}
-
 std::optional<DocumentPolicy> document_policy(const SecurityConfig& security) {
   if (!security.csp) return std::nullopt;
   return DocumentPolicy{*security.csp, !security.dangerous_disable_asset_csp_modification};
@@ -122,6 +117,8 @@ struct Runtime {
   std::string base;  // the origin the window's pages come from
   bridge::Bridge bridge;
   std::filesystem::path data_dir;
+  std::filesystem::path web_data;  // the web view's own folders, in the data and cache homes
+  std::filesystem::path web_cache;
   base::Fd instance_lock;  // held while the application runs, when no session bus keeps it unique
   Owned<WebKitWebContext> web_context;
   Owned<WebKitWebsiteDataManager> website_data;
@@ -176,23 +173,16 @@ WindowServices window_services(Runtime& rt) {
           .page_scripts = rt.page_scripts};
 }
 
-std::filesystem::path web_cache_dir(const std::string& id) {
-  return std::filesystem::path(g_get_user_cache_dir()) / id / bridge::kWebViewDataFolder;
-}
-
 // Makes everything the windows need and starts loading their pages, before GTK starts the
 // application: the web process then starts up while GTK does. The error says what could not be
 // made.
 base::Result<void> prepare(Runtime& rt) {
-  const std::string& id = rt.context.config.bundle.identifier;
   // Before any window: a plugin that cannot start leaves nothing on the screen.
   if (auto started = rt.bridge.init_plugins(rt.data_dir); !started) return started;
 
-  const auto web_data = rt.data_dir / bridge::kWebViewDataFolder;
-  const auto web_cache = web_cache_dir(id);
   rt.website_data = adopt(WEBKIT_WEBSITE_DATA_MANAGER(
-      g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", web_data.c_str(),
-                   "base-cache-directory", web_cache.c_str(), nullptr)));
+      g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", rt.web_data.c_str(),
+                   "base-cache-directory", rt.web_cache.c_str(), nullptr)));
   if (!rt.website_data) return Error{_("cannot make the web context")};
   rt.web_context = make_web_context(rt.website_data.get());
   if (!rt.web_context) return Error{_("cannot make the web context")};
@@ -207,7 +197,7 @@ base::Result<void> prepare(Runtime& rt) {
   const WindowServices services = window_services(rt);
   for (const WindowConfig& window : rt.context.config.windows) {
     auto view = load_view(window, services);
-    if (!view) return Error{translated(_("cannot make the window %s"), window.label)};
+    if (!view) return Error{formatted(_("cannot make the window %s"), window.label.c_str())};
     if (rt.main_view == nullptr) {
       rt.main_view = view.get();
       base::connect(rt.main_view, "load-changed", on_first_load, &rt);
@@ -263,7 +253,7 @@ base::Result<bool> register_instance(GApplication* app, Runtime& rt) {
   GError* raw_error = nullptr;
   if (!g_application_register(app, nullptr, &raw_error)) {
     const auto error = adopt(raw_error);
-    return Error{translated(_("cannot register the application: %s"), error->message)};
+    return Error{formatted(_("cannot register the application: %s"), error->message)};
   }
   if (g_application_get_is_remote(app)) return false;
   if (g_application_get_dbus_connection(app) == nullptr) {
@@ -289,14 +279,16 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
       adopt(g_uri_parse(context.config.build.dev_url.c_str(), G_URI_FLAGS_NONE, &raw_error));
   const auto error = adopt(raw_error);
   if (!dev) {
-    return Error{translated(_("the development address does not parse: %s"), error->message)};
+    return Error{formatted(_("the development address does not parse: %s"), error->message)};
   }
   base::forget_relative_xdg_dirs();
   // Before GTK, whose drawing libraries have their own say about an unusable cache folder.
   const std::string id = context.config.bundle.identifier;
   const auto data_dir = std::filesystem::path(g_get_user_data_dir()) / id;
-  const std::filesystem::path folders[] = {data_dir / bridge::kWebViewDataFolder, web_cache_dir(id),
-                                           g_get_user_runtime_dir()};
+  const auto web_data = data_dir / bridge::kWebViewDataFolder;
+  const auto web_cache =
+      std::filesystem::path(g_get_user_cache_dir()) / id / bridge::kWebViewDataFolder;
+  const std::filesystem::path folders[] = {web_data, web_cache, g_get_user_runtime_dir()};
   if (auto error = check_engine_folders(folders)) return *error;
   paint_on_main_thread();
   const std::string activation_token = take_activation_token();
@@ -316,6 +308,8 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
       std::make_unique<Runtime>(std::move(context), dev.get(), std::move(state_->handler),
                                 std::move(on_event), std::move(state_->page_scripts));
   runtime->data_dir = data_dir;
+  runtime->web_data = web_data;
+  runtime->web_cache = web_cache;
 
   auto app = adopt(gtk_application_new(
       id.c_str(), kSingleInstance ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE));
@@ -348,7 +342,8 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
   runtime->bridge.exit_plugins();
   runtime->report(RunEvent::Exit);
   if (status != 0) {
-    return Error{translated(_("the event loop ended with status %s"), std::to_string(status))};
+    return Error{
+        formatted(_("the event loop ended with status %s"), std::to_string(status).c_str())};
   }
   runtime.reset();
   app.reset();

@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 
-#include "base/owned.h"
 #include "i18n.h"
 
 namespace shell {
@@ -27,10 +26,8 @@ std::error_code usable(const std::filesystem::path& folder) {
 std::optional<base::Error> check_engine_folders(std::span<const std::filesystem::path> folders) {
   for (const auto& folder : folders) {
     if (const auto error = usable(folder)) {
-      return base::Error{
-          base::adopt(g_strdup_printf(_("the web view's folder %s cannot be used: %s"),
-                                      folder.c_str(), error.message().c_str()))
-              .get()};
+      return base::Error{formatted(_("the web view's folder %s cannot be used: %s"), folder.c_str(),
+                                   error.message().c_str())};
     }
   }
   return std::nullopt;

@@ -1,10 +1,21 @@
 #include "i18n.h"
 
 #include <clocale>
+#include <cstdarg>
 #include <filesystem>
 #include <system_error>
 
+#include "base/owned.h"
+
 namespace shell {
+
+std::string formatted(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const auto text = base::adopt(g_strdup_vprintf(format, args));
+  va_end(args);
+  return text.get();
+}
 
 void init_translation() {
   std::setlocale(LC_ALL, "");

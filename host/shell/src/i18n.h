@@ -6,7 +6,12 @@
 // table's user then shows _() of it.
 #include <glib/gi18n-lib.h>
 
+#include <string>
+
 namespace shell {
+
+// A translated text with its printf conversions filled in: formatted(_("… %s …"), value).
+std::string formatted(const char* format, ...) G_GNUC_PRINTF(1, 2);
 
 // Takes the locale from the environment and binds the text domain to the catalogues installed
 // with the executable (PREFIX/share/locale beside PREFIX/bin), wherever the program was

@@ -7,17 +7,14 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
-#include "base/owned.h"
 #include "i18n.h"
 
 namespace shell {
 
 base::Result<base::Fd> lock_data_dir(const std::filesystem::path& data_dir, std::string_view name) {
   const auto fail = [&](int code) {
-    return base::Error{
-        base::adopt(g_strdup_printf(_("cannot lock the data directory %s: %s"), data_dir.c_str(),
-                                    std::system_category().message(code).c_str()))
-            .get()};
+    return base::Error{formatted(_("cannot lock the data directory %s: %s"), data_dir.c_str(),
+                                 std::system_category().message(code).c_str())};
   };
   std::error_code made;
   std::filesystem::create_directories(data_dir, made);
@@ -27,9 +24,7 @@ base::Result<base::Fd> lock_data_dir(const std::filesystem::path& data_dir, std:
   if (!fd) return fail(errno);
   while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
     if (errno == EWOULDBLOCK) {
-      return base::Error{
-          base::adopt(g_strdup_printf(_("%s is already running"), std::string(name).c_str()))
-              .get()};
+      return base::Error{formatted(_("%s is already running"), std::string(name).c_str())};
     }
     if (errno != EINTR) return fail(errno);
   }
