@@ -34,11 +34,12 @@ constexpr std::array kEditEntries{
     Entry{N_("_Paste"), "win.paste", {"<Control>v"}, WEBKIT_EDITING_COMMAND_PASTE},
     Entry{N_("Select _All"), "win.select-all", {"<Control>a"}, WEBKIT_EDITING_COMMAND_SELECT_ALL},
 };
-// Ctrl+= is where Ctrl+plus is on most layouts without Shift.
+// One action, its parameter the steps (0: back to 100 %). Ctrl+= is where Ctrl+plus is on most
+// layouts without Shift.
 constexpr std::array kViewEntries{
-    Entry{N_("Zoom _In"), "win.zoom-in", {"<Control>plus", "<Control>equal", "<Control>KP_Add"}},
-    Entry{N_("Zoom _Out"), "win.zoom-out", {"<Control>minus", "<Control>KP_Subtract"}},
-    Entry{N_("_Actual Size"), "win.zoom-reset", {"<Control>0", "<Control>KP_0"}},
+    Entry{N_("Zoom _In"), "win.zoom(1)", {"<Control>plus", "<Control>equal", "<Control>KP_Add"}},
+    Entry{N_("Zoom _Out"), "win.zoom(-1)", {"<Control>minus", "<Control>KP_Subtract"}},
+    Entry{N_("_Actual Size"), "win.zoom(0)", {"<Control>0", "<Control>KP_0"}},
 };
 constexpr std::array kWindowEntries{
     Entry{N_("_Minimize"), "win.minimize", {"<Control>m"}},
@@ -133,27 +134,15 @@ void install_window_actions(GtkApplicationWindow* window, WebKitWebView* view) {
   }
   g_action_map_add_action_entries(G_ACTION_MAP(window), edits.data(),
                                   static_cast<gint>(edits.size()), view);
-  const GActionEntry zooms[] = {
-      {"zoom-in",
-       [](GSimpleAction*, GVariant*, gpointer v) { zoom_in(WEBKIT_WEB_VIEW(v)); },
-       nullptr,
-       nullptr,
-       nullptr,
-       {}},
-      {"zoom-out",
-       [](GSimpleAction*, GVariant*, gpointer v) { zoom_out(WEBKIT_WEB_VIEW(v)); },
-       nullptr,
-       nullptr,
-       nullptr,
-       {}},
-      {"zoom-reset",
-       [](GSimpleAction*, GVariant*, gpointer v) { zoom_reset(WEBKIT_WEB_VIEW(v)); },
-       nullptr,
-       nullptr,
-       nullptr,
-       {}},
-  };
-  g_action_map_add_action_entries(G_ACTION_MAP(window), zooms, G_N_ELEMENTS(zooms), view);
+  const GActionEntry zoom[] = {{"zoom",
+                                [](GSimpleAction*, GVariant* steps, gpointer v) {
+                                  zoom_by(WEBKIT_WEB_VIEW(v), g_variant_get_int32(steps));
+                                },
+                                "i",
+                                nullptr,
+                                nullptr,
+                                {}}};
+  g_action_map_add_action_entries(G_ACTION_MAP(window), zoom, G_N_ELEMENTS(zoom), view);
   const GActionEntry controls[] = {
       {"minimize",
        [](GSimpleAction*, GVariant*, gpointer w) { gtk_window_iconify(GTK_WINDOW(w)); },

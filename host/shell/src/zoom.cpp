@@ -18,24 +18,16 @@ std::size_t nearest(double level) {
                                   kLevels.begin());
 }
 
-void step(WebKitWebView* view, int by) {
-  const auto at = static_cast<int>(nearest(webkit_web_view_get_zoom_level(view))) + by;
-  const auto last = static_cast<int>(kLevels.size()) - 1;
-  webkit_web_view_set_zoom_level(view, kLevels[static_cast<std::size_t>(std::clamp(at, 0, last))]);
-}
-
 }  // namespace
 
-void zoom_in(WebKitWebView* view) {
-  step(view, 1);
-}
-
-void zoom_out(WebKitWebView* view) {
-  step(view, -1);
-}
-
-void zoom_reset(WebKitWebView* view) {
-  webkit_web_view_set_zoom_level(view, 1.0);
+void zoom_by(WebKitWebView* view, int steps) {
+  if (steps == 0) {
+    webkit_web_view_set_zoom_level(view, 1.0);
+    return;
+  }
+  const auto at = static_cast<int>(nearest(webkit_web_view_get_zoom_level(view))) + steps;
+  const auto last = static_cast<int>(kLevels.size()) - 1;
+  webkit_web_view_set_zoom_level(view, kLevels[static_cast<std::size_t>(std::clamp(at, 0, last))]);
 }
 
 }  // namespace shell

@@ -4,10 +4,8 @@
 
 namespace shell {
 
-// The page's zoom, in the steps a browser takes, from 50 % to 300 %; each call goes one step
-// from the nearest step to the view's present level.
-void zoom_in(WebKitWebView* view);
-void zoom_out(WebKitWebView* view);
-void zoom_reset(WebKitWebView* view);
+// The page's zoom, in the steps a browser takes, from 50 % to 300 %: `steps` up (or, below zero,
+// down) from the step nearest the view's present level, or with 0 back to 100 %.
+void zoom_by(WebKitWebView* view, int steps);
 
 }  // namespace shell
