@@ -96,7 +96,7 @@ GdkAtom uri_list() {
   return gdk_atom_intern_static_string("text/uri-list");
 }
 
-bool offers_files(GtkWidget*, GdkDragContext* context) {
+bool offers_files(GdkDragContext* context) {
   for (GList* t = gdk_drag_context_list_targets(context); t != nullptr; t = t->next) {
     if (GDK_POINTER_TO_ATOM(t->data) == uri_list()) return true;
   }
@@ -105,18 +105,18 @@ bool offers_files(GtkWidget*, GdkDragContext* context) {
 
 gboolean on_drag_motion(GtkWidget* widget, GdkDragContext* context, int, int, guint time,
                         gpointer) {
-  if (!offers_files(widget, context)) return FALSE;
+  if (!offers_files(context)) return FALSE;
   g_signal_stop_emission_by_name(widget, "drag-motion");
   gdk_drag_status(context, GDK_ACTION_COPY, time);
   return TRUE;
 }
 
 void on_drag_leave(GtkWidget* widget, GdkDragContext* context, guint, gpointer) {
-  if (offers_files(widget, context)) g_signal_stop_emission_by_name(widget, "drag-leave");
+  if (offers_files(context)) g_signal_stop_emission_by_name(widget, "drag-leave");
 }
 
 gboolean on_drag_drop(GtkWidget* widget, GdkDragContext* context, int, int, guint time, gpointer) {
-  if (!offers_files(widget, context)) return FALSE;
+  if (!offers_files(context)) return FALSE;
   g_signal_stop_emission_by_name(widget, "drag-drop");
   gtk_drag_get_data(widget, context, uri_list(), time);
   return TRUE;
@@ -124,7 +124,7 @@ gboolean on_drag_drop(GtkWidget* widget, GdkDragContext* context, int, int, guin
 
 void on_drag_data(GtkWidget* widget, GdkDragContext* context, int, int, GtkSelectionData* data,
                   guint, guint time, bridge::Bridge* bridge) {
-  if (!offers_files(widget, context)) return;
+  if (!offers_files(context)) return;
   g_signal_stop_emission_by_name(widget, "drag-data-received");
   auto paths = nlohmann::json::array();
   if (char** uris = gtk_selection_data_get_uris(data)) {
