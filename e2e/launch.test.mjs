@@ -9,6 +9,7 @@ import { homeEnv, launch, makeHome, removeHome } from './lib/app.mjs';
 import { onWayland } from './lib/display.mjs';
 import { IDENTIFIER, TITLE_NAME } from './lib/facts.mjs';
 import { descendants } from './lib/proc.mjs';
+import { busConfig } from './lib/session-bus.mjs';
 import { until } from './lib/wait.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
 
@@ -63,15 +64,7 @@ describe('a launcher that starts the app through the session bus', { skip: (onWa
     const dir = path.join(home.root, 'bus');
     await mkdir(path.join(dir, 'services'), { recursive: true });
     const address = `unix:path=${path.join(dir, 'socket')}`;
-    await writeFile(path.join(dir, 'session.conf'), `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>${address}</listen>
-  <servicedir>${path.join(dir, 'services')}</servicedir>
-  <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
-</busconfig>
-`);
+    await writeFile(path.join(dir, 'session.conf'), busConfig(dir, address));
     // The installed service file, but for where the executable is.
     await writeFile(path.join(dir, 'services', `${IDENTIFIER}.service`),
       `[D-BUS Service]\nName=${IDENTIFIER}\nExec=${process.env.VINTREL_PLAIN_BIN}\n`);

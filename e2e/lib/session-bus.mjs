@@ -10,11 +10,13 @@ import path from 'node:path';
 
 import { descendants } from './proc.mjs';
 
-const CONFIG = (dir) => `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+// A session bus's configuration: it listens at `listen` (by default a socket in `dir`) and
+// starts only the services whose files are in `dir`/services, none unless a test puts one there.
+export const busConfig = (dir, listen = `unix:dir=${dir}`) => `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>session</type>
-  <listen>unix:dir=${dir}</listen>
+  <listen>${listen}</listen>
   <auth>EXTERNAL</auth>
   <servicedir>${path.join(dir, 'services')}</servicedir>
   <policy context="default">
@@ -46,7 +48,7 @@ async function startSessionBus() {
   const dir = mkdtempSync(path.join(tmpdir(), 'vintrel-bus-'));
   mkdirSync(path.join(dir, 'services'));
   const config = path.join(dir, 'session.conf');
-  writeFileSync(config, CONFIG(dir));
+  writeFileSync(config, busConfig(dir));
   const child = spawn('/bin/sh', ['-c', WATCHED, 'sh', config], { stdio: ['pipe', 'ignore', 'pipe', 'pipe'] });
   child.stdin.unref?.();
   let stderr = '';
