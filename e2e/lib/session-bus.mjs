@@ -85,4 +85,7 @@ export const sessionBus = await startSessionBus();
 process.env.DBUS_SESSION_BUS_ADDRESS = sessionBus.address;
 
 // An address where no bus listens: an app given it runs as it does on a machine without one.
-export const NO_BUS = 'unix:path=/nonexistent/vintrel-no-bus';
+// The socket is missing but its folder exists: the web process's sandbox binds the bus's folder,
+// and bubblewrap, told to bind one that is not there, makes what it needs in the host's own root
+// or ends the web process.
+export const NO_BUS = `unix:path=${path.join(tmpdir(), `vintrel-no-bus-${process.pid}`)}`;

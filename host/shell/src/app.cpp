@@ -20,11 +20,13 @@
 #include "i18n.h"
 #include "instance_lock.h"
 #include "menu.h"
+#include "own_folders.h"
 #include "page_origin.h"
 #include "quit_on_signals.h"
 #include "release.h"
 #include "shell/unsupported_settings.h"
 #include "web_process_memory.h"
+#include "web_sandbox.h"
 #include "window.h"
 
 namespace shell {
@@ -186,6 +188,7 @@ base::Result<void> prepare(Runtime& rt) {
   if (!rt.website_data) return Error{_("cannot make the web context")};
   rt.web_context = make_web_context(rt.website_data.get());
   if (!rt.web_context) return Error{_("cannot make the web context")};
+  confine_web_processes(rt.web_context.get());
   register_page_origin(rt.web_context.get(), rt.context.assets,
                        document_policy(rt.context.config.security),
                        [&rt] { rt.report(RunEvent::FirstAssetServed); });
@@ -286,8 +289,10 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
   const std::string id = context.config.bundle.identifier;
   const auto data_dir = std::filesystem::path(g_get_user_data_dir()) / id;
   const auto web_data = data_dir / bridge::kWebViewDataFolder;
-  const auto web_cache =
-      std::filesystem::path(g_get_user_cache_dir()) / id / bridge::kWebViewDataFolder;
+  const auto cache_dir = std::filesystem::path(g_get_user_cache_dir()) / id;
+  const auto web_cache = cache_dir / bridge::kWebViewDataFolder;
+  const std::filesystem::path own[] = {data_dir, web_data, cache_dir, web_cache};
+  narrow_own_folders(own);
   const std::filesystem::path folders[] = {web_data, web_cache, g_get_user_runtime_dir()};
   if (auto error = check_engine_folders(folders)) return *error;
   paint_on_main_thread();

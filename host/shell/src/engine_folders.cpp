@@ -5,15 +5,18 @@
 
 #include <unistd.h>
 
+#include <glib.h>
+
 #include "i18n.h"
 
 namespace shell {
 namespace {
 
 std::error_code usable(const std::filesystem::path& folder) {
+  // The person's alone, whatever the umask; so is any parent that has to be made with it (the
+  // base directory specification asks for 0700), and one that exists is left as it is.
+  if (g_mkdir_with_parents(folder.c_str(), 0700) != 0) return {errno, std::system_category()};
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) return error;
   if (!std::filesystem::is_directory(folder, error)) {
     return error ? error : std::make_error_code(std::errc::not_a_directory);
   }

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <glib.h>
+
 #include "i18n.h"
 
 namespace shell {
@@ -16,9 +18,7 @@ base::Result<base::Fd> lock_data_dir(const std::filesystem::path& data_dir, std:
     return base::Error{formatted(_("cannot lock the data directory %s: %s"), data_dir.c_str(),
                                  std::system_category().message(code).c_str())};
   };
-  std::error_code made;
-  std::filesystem::create_directories(data_dir, made);
-  if (made) return fail(made.value());
+  if (g_mkdir_with_parents(data_dir.c_str(), 0700) != 0) return fail(errno);
   const auto file = data_dir / "instance.lock";
   base::Fd fd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
   if (!fd) return fail(errno);

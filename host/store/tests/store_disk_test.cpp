@@ -271,5 +271,39 @@ TEST_F(StoreDiskTest, OnlyStoresChangedSinceReadOrSavedAreWrittenAtExit) {
   EXPECT_FALSE(fs::exists(data_ / "never-there.json"));
 }
 
+// The saved stores say where the person lives: every folder and file the plugin makes is theirs
+// alone, whatever the umask, and a parent folder that exists keeps its own mode.
+TEST_F(StoreTest, MakesItsFoldersAndFilesForTheOwnerAloneWhateverTheUmask) {
+  for (const mode_t mask : {mode_t{0}, mode_t{022}}) {
+    const fs::path parent = scratch_.path() / ("umask" + std::to_string(mask));
+    fs::create_directory(parent);
+    fs::permissions(parent, fs::perms(0755));
+    const mode_t old_mask = umask(mask);
+    FakeHost host(parent / "share/app");
+    StorePlugin plugin;
+    ASSERT_TRUE(plugin.init(host));
+    call_on(plugin, "set", {{"path", "top.json"}, {"key", "city"}, {"value", "Oslo"}});
+    call_on(plugin, "set", {{"path", "nested/deeper/two.json"}, {"key", "k"}, {"value", 1}});
+    plugin.exit();
+    call_on(plugin, "set", {{"path", "top.json"}, {"key", "city"}, {"value", "Bergen"}});
+    plugin.exit();  // a file replaced keeps its mode
+    umask(old_mask);
+
+    const auto mode = [](const fs::path& path) {
+      struct stat st {};
+      EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
+      return st.st_mode & 07777;
+    };
+    EXPECT_EQ(mode(parent), 0755u) << "umask " << mask;
+    for (const char* folder :
+         {"share", "share/app", "share/app/nested", "share/app/nested/deeper"}) {
+      EXPECT_EQ(mode(parent / folder), 0700u) << folder << ", umask " << mask;
+    }
+    for (const char* file : {"share/app/top.json", "share/app/nested/deeper/two.json"}) {
+      EXPECT_EQ(mode(parent / file), 0600u) << file << ", umask " << mask;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace store
