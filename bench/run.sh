@@ -4,6 +4,8 @@
 # go, and prints one table. The raw results and the table stay in build/bench/results/.
 #
 #   bench/run.sh [--record]     --record also writes the table to bench/RESULTS.md
+#   bench/run.sh --sandbox      only what the web process's sandbox costs: vintrel's start-up
+#                               and memory runs, with and without it
 #
 # Knobs: BENCH_STARTUP_RUNS (10), BENCH_MEMORY_RUNS (7), BENCH_REPETITIONS (10), BENCH_CALLS
 # (2400), BENCH_SOAK_RELOADS (200), BENCH_SOAK_CALLS (100000), JOBS (nproc).
@@ -12,7 +14,9 @@ cd "$(dirname "$0")/.."
 ROOT=$PWD
 RECORD=0
 START=$(date +%s)
+SANDBOX_ONLY=0
 [[ "${1:-}" == "--record" ]] && RECORD=1
+[[ "${1:-}" == "--sandbox" ]] && SANDBOX_ONLY=1
 
 JOBS=${JOBS:-$(nproc)}
 RUNS=${BENCH_STARTUP_RUNS:-10}
@@ -26,7 +30,11 @@ WD_BUILD=build/bench-webdriver
 OUT=$ROOT/$BUILD/results
 BIN=$ROOT/$BUILD/bench
 
-tools/install-deps.sh --bench
+if ((SANDBOX_ONLY)); then
+  tools/install-deps.sh  # Google Benchmark too, for the build (tools/install-deps.sh --bench)
+else
+  tools/install-deps.sh --bench
+fi
 
 # The page asks the bench's own weather service on the loopback address (a test key), and only
 # once a city is saved: in a fresh home it sends no request, so every subject of the start-up
@@ -47,7 +55,7 @@ build() {
   fi
 }
 build $BUILD -DVINTREL_BENCH=ON
-build $WD_BUILD -DVINTREL_WEBDRIVER=ON
+((SANDBOX_ONLY)) || build $WD_BUILD -DVINTREL_WEBDRIVER=ON
 
 rm -rf "$OUT"
 mkdir -p "$OUT"
@@ -65,8 +73,8 @@ DISPLAY_NAME=":$(head -n1 "$OUT/display")"
 
 # A home with a saved city, copied for every run that should show the weather.
 CITY_HOME=$OUT/city-home
-DISPLAY="$DISPLAY_NAME" node bench/weather/seed_home.mjs "$BIN/vintrel-probed" "$CITY_HOME" \
-  2>>"$OUT/startup.log"
+((SANDBOX_ONLY)) || DISPLAY="$DISPLAY_NAME" node bench/weather/seed_home.mjs "$BIN/vintrel-probed" \
+  "$CITY_HOME" 2>>"$OUT/startup.log"
 
 # As root the baselines see the site at "/" (file:///index.html finds /_next/...); otherwise
 # they can only load the document itself.
@@ -107,6 +115,9 @@ measure() {
   [[ -d $MESA_CACHE ]] && cp -a "$MESA_CACHE" "$home/cache/mesa_shader_cache"
   case $subject in
     vintrel) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-probed") ;;
+    # The same build with WebKit's sandbox turned off from outside: what the sandbox costs.
+    vintrel-unconfined) cmd=("${settle[@]}" --until probe -- /usr/bin/env
+      WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS=1 "$BIN/vintrel-probed") ;;
     vintrel-city)
       cp -a "$CITY_HOME/data" "$home/data"
       cmd=(--moments load-finished,initialized,next-frame,greeting,weather --until probe -- "$BIN/vintrel-probed") ;;
@@ -165,11 +176,19 @@ if [[ -x $BIN/vintrel-bare-viewer-gtk4 ]]; then
 fi
 
 LOAD=$(cut -d' ' -f1-3 /proc/loadavg)
+if ((SANDBOX_ONLY)); then
+  echo "The sandbox's cost: $RUNS start-up and $MEMORY_RUNS memory runs, with and without it" >&2
+  rounds startup "$RUNS" vintrel vintrel-unconfined
+  rounds memory "$MEMORY_RUNS" vintrel vintrel-unconfined
+  echo "Load average at the start: $LOAD"
+  node bench/sandbox-cost.mjs "$OUT" | tee "$OUT/SANDBOX.md"
+  exit 0
+fi
 echo "Start-up: $RUNS runs of each subject" >&2
-rounds startup "$RUNS" vintrel vintrel-city bare bare-frame "${GTK4_STARTUP[@]}" bare-dv bare-nc bare-nc-frame \
+rounds startup "$RUNS" vintrel vintrel-unconfined vintrel-city bare bare-frame "${GTK4_STARTUP[@]}" bare-dv bare-nc bare-nc-frame \
   chromium vintrel-phases bare-phases
 echo "Memory after the load: $MEMORY_RUNS runs of each subject" >&2
-rounds memory "$MEMORY_RUNS" vintrel bare "${GTK4_MEMORY[@]}" bare-dv bare-nc chromium
+rounds memory "$MEMORY_RUNS" vintrel vintrel-unconfined bare "${GTK4_MEMORY[@]}" bare-dv bare-nc chromium
 
 # The requests of one page load, as the bare viewer makes them.
 env DISPLAY="$DISPLAY_NAME" HOME="$OUT" XDG_DATA_HOME="$OUT/requests-home" GTK_A11Y=none \
@@ -224,7 +243,11 @@ cat >"$OUT/machine.json" <<EOF
 }
 EOF
 
-node bench/report.mjs "$OUT" | tee "$OUT/RESULTS.md"
+{
+  node bench/report.mjs "$OUT"
+  echo
+  node bench/sandbox-cost.mjs "$OUT"
+} | tee "$OUT/RESULTS.md"
 if ((RECORD)); then
   {
     echo '# Benchmark results'

@@ -120,6 +120,7 @@ void on_activate(GtkApplication* app, gpointer data) {
   auto& floor = *static_cast<Floor*>(data);
   WebKitWebContext* context = webkit_web_context_get_default();
   webkit_web_context_set_automation_allowed(context, TRUE);
+  bench::confine_web_processes(context);
   g_signal_connect(context, "automation-started", G_CALLBACK(on_automation_started), &floor);
 
   const auto manager = adopt(webkit_user_content_manager_new());

@@ -36,6 +36,14 @@ inline void register_message_handler(WebKitUserContentManager* manager, const ch
 #endif
 }
 
+// Runs the context's web processes under bubblewrap, as vintrel does: WebKitGTK 6.0 always does,
+// 4.1 only when asked before the first web process starts.
+inline void confine_web_processes([[maybe_unused]] WebKitWebContext* context) {
+#if !VINTREL_BENCH_GTK4
+  webkit_web_context_set_sandbox_enabled(context, TRUE);
+#endif
+}
+
 // An application window of width by height holding the view, shown on screen.
 inline void show_in_window(GtkApplication* app, WebKitWebView* view, int width, int height) {
   GtkWidget* window = gtk_application_window_new(app);

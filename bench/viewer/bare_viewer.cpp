@@ -114,6 +114,7 @@ Ref<WebKitUserContentManager> content_manager(Viewer& viewer) {
 void on_activate(GtkApplication* app, gpointer data) {
   auto& viewer = *static_cast<Viewer*>(data);
   auto manager = content_manager(viewer);
+  bench::confine_web_processes(webkit_web_context_get_default());
   if (viewer.document_viewer) {
     webkit_web_context_set_cache_model(webkit_web_context_get_default(),
                                        WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
