@@ -5,7 +5,7 @@
 #
 #   bench/run.sh [--record]     --record also writes the table to bench/RESULTS.md
 #   bench/run.sh --sandbox      only what the web process's sandbox costs: vintrel's start-up
-#                               and memory runs, with and without it
+#                               and memory runs with and without it, and the bare viewer's
 #
 # Knobs: BENCH_STARTUP_RUNS (10), BENCH_MEMORY_RUNS (7), BENCH_REPETITIONS (10), BENCH_CALLS
 # (2400), BENCH_SOAK_RELOADS (200), BENCH_SOAK_CALLS (100000), JOBS (nproc).
@@ -177,9 +177,9 @@ fi
 
 LOAD=$(cut -d' ' -f1-3 /proc/loadavg)
 if ((SANDBOX_ONLY)); then
-  echo "The sandbox's cost: $RUNS start-up and $MEMORY_RUNS memory runs, with and without it" >&2
-  rounds startup "$RUNS" vintrel vintrel-unconfined
-  rounds memory "$MEMORY_RUNS" vintrel vintrel-unconfined
+  echo "The sandbox's cost: $RUNS start-up and $MEMORY_RUNS memory runs of each subject" >&2
+  rounds startup "$RUNS" vintrel vintrel-unconfined bare
+  rounds memory "$MEMORY_RUNS" vintrel vintrel-unconfined bare
   echo "Load average at the start: $LOAD"
   node bench/sandbox-cost.mjs "$OUT" | tee "$OUT/SANDBOX.md"
   exit 0

@@ -1,7 +1,7 @@
 // What the web process's sandbox costs vintrel: the same build started with and without it
-// (WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS=1), taking turns in one bench/run.sh run. One
-// Markdown table: each figure's median and spread with the sandbox, the median without, their
-// ratio and their difference.
+// (WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS=1), taking turns in one bench/run.sh run, and beside
+// the bare viewer, whose web process is sandboxed too. One Markdown table: each figure's median
+// and spread with the sandbox, each baseline's, their ratio and their difference.
 //
 //   node bench/sandbox-cost.mjs RESULTS_DIR
 
@@ -39,16 +39,23 @@ const figures = [
   ['PSS of the host process, 3 s after the load', 'memory', (r) => r.pss?.host_kib, mib],
 ];
 
-const out = ['| Figure | vintrel, sandboxed | spread | same build without the sandbox | ratio | difference |',
+const spread = (v, unit) => `${unit(Math.min(...v))} – ${unit(Math.max(...v))}`;
+const baselines = [
+  ['vintrel-unconfined', 'same build without the sandbox'],
+  ['bare', 'bare viewer, sandboxed too'],
+];
+const out = ['| Figure | vintrel, sandboxed | spread | baseline: median (spread) | ratio | difference |',
   '|---|---|---|---|---|---|'];
 for (const [figure, kind, pick, unit] of figures) {
   const on = values(kind, 'vintrel', pick);
-  const off = values(kind, 'vintrel-unconfined', pick);
-  if (!on.length || !off.length) continue;
-  const [a, b] = [median(on), median(off)];
-  out.push(`| ${figure} | ${unit(a)} | ${unit(Math.min(...on))} – ${unit(Math.max(...on))} | ${unit(b)} | ` +
-    `${(a / b).toFixed(2)} | ${signed(unit(a - b))} |`);
+  for (const [subject, name] of baselines) {
+    const off = values(kind, subject, pick);
+    if (!on.length || !off.length) continue;
+    const [a, b] = [median(on), median(off)];
+    out.push(`| ${figure} | ${unit(a)} | ${spread(on, unit)} | ${name}: ${unit(b)} (${spread(off, unit)}) | ` +
+      `${(a / b).toFixed(2)} | ${signed(unit(a - b))} |`);
+  }
 }
 const counts = ['startup', 'memory'].map((k) => `${values(k, 'vintrel', () => 0).length} ${k} runs`);
-console.log(`The web process's sandbox (vintrel-probed with and without it, ${counts.join(' and ')} each, taking turns):\n`);
+console.log(`The web process's sandbox: vintrel-probed with and without it, beside the sandboxed bare viewer (${counts.join(' and ')} each, taking turns):\n`);
 console.log(out.join('\n'));
