@@ -54,7 +54,7 @@ TEST(FoldersTest, EngineFoldersAndTheParentsMadeForThemAreTheOwnersAlone) {
 
 TEST(FoldersTest, OwnFoldersOpenToOthersAreNarrowedAndNothingElseIsTouched) {
   ::testing::ScratchDir scratch;
-  const fs::path root = scratch.path();
+  const fs::path& root = scratch.path();
   struct Case {
     const char* name;
     mode_t before;
