@@ -86,6 +86,6 @@ process.env.DBUS_SESSION_BUS_ADDRESS = sessionBus.address;
 
 // An address where no bus listens: an app given it runs as it does on a machine without one.
 // The socket is missing but its folder exists: the web process's sandbox binds the bus's folder,
-// and bubblewrap, told to bind one that is not there, makes what it needs in the host's own root
-// or ends the web process.
+// and one that is not there ends the app, or leaves bubblewrap's files in the host's own root (a
+// /.flatpak-info there turns WebKit's sandbox off for every program on the machine).
 export const NO_BUS = `unix:path=${path.join(tmpdir(), `vintrel-no-bus-${process.pid}`)}`;
