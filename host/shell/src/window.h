@@ -7,6 +7,7 @@
 #include <webkit2/webkit2.h>
 
 #include "bridge/bridge.h"
+#include "key_store.h"
 #include "release.h"
 #include "shell/config.h"
 
@@ -23,6 +24,7 @@ struct WindowServices {
   std::string page_base;      // relative window addresses resolve against this origin
   std::string start_address;  // when set, every window opens this address instead
   std::span<const std::string> page_scripts;  // after the bridge's, in the page's world
+  KeyStore* weather_key = nullptr;            // a build without a key: the key's info bar
 };
 
 // The web view of one window of the configuration, already loading its page. It is made before
