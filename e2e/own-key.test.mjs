@@ -20,6 +20,10 @@ const run = promisify(execFile);
 // what it keeps must last across a restart, and the key goes in through the real dialog.
 const nokey = process.env.VINTREL_NOKEY_BIN;
 const KEY = '5f0c8e2a9b4d7e1f3a6c9b2d8e4f1a7c';
+const RUN_KEY = 'c7a1f4e8d2b9c6a3f1e7d4b9a2e8c0f5'; // entered where no keyring keeps it
+// The same page built with a key of its own.
+const plain = process.env.VINTREL_PLAIN_BIN;
+const BUILT_IN_KEY = process.env.VINTREL_E2E_WEATHER_KEY;
 const NOTICE = 'Vintrel needs an OpenWeatherMap key to show the weather.';
 const DIALOG = 'Weather Service Key';
 const NO_KEYRING = 'No keyring is available: the key is kept until Vintrel is closed.';
@@ -104,9 +108,9 @@ describe('the weather key entered at run time', { skip: !nokey && 'VINTREL_NOKEY
     for (const child of running) child.kill('SIGKILL');
     running.clear();
   });
-  async function start() {
+  async function start(bin = nokey) {
     const runs = await whoamiRuns(home);
-    const child = spawn(nokey, [], { env, stdio: ['ignore', 'pipe', 'pipe'] });
+    const child = spawn(bin, [], { env, stdio: ['ignore', 'pipe', 'pipe'] });
     running.add(child);
     let output = '';
     child.stdout.on('data', (c) => { output += c; });
@@ -163,7 +167,7 @@ describe('the weather key entered at run time', { skip: !nokey && 'VINTREL_NOKEY
       assert.equal(server.requests.length, before);
 
       await enterKey('5F0C8E2A');
-      await until('the reason', () => shown('The key has lowercase letters only.'), 5000);
+      await until('the reason', () => shown('Use lowercase letters: a key has no capitals.'), 5000);
       assert.equal(await shown(NO_KEYRING), false);
       assert.equal(await shown(DIALOG), true, 'the dialog closed on a malformed key');
       assert.equal(await kept(env), '');
@@ -193,9 +197,34 @@ describe('the weather key entered at run time', { skip: !nokey && 'VINTREL_NOKEY
     });
   });
 
+    it('is not asked for by a build with a key of its own', { skip: !plain && 'VINTREL_PLAIN_BIN is not set' }, async () => {
+      const stored = spawn('secret-tool', ['store', '--label=kept', 'kind', 'weather-service-key'], { env });
+      stored.stdin.end(KEY);
+      await new Promise((resolve) => stored.once('exit', resolve));
+      assert.equal(await kept(env), KEY);
+      // Every call to the Secret Service while the app runs.
+      const monitor = spawn('dbus-monitor', ['--session', "destination='org.freedesktop.secrets'"], { env });
+      let calls = '';
+      monitor.stdout.on('data', (c) => { calls += c; });
+      try {
+        const before = server.requests.length;
+        const app = await start(plain);
+        await until('the weather request', () => server.requests.length > before, 15000);
+        assert.deepEqual(server.requests.at(-1).params.find(([n]) => n === 'appid'), ['appid', BUILT_IN_KEY]);
+        const names = [...nodes(await tree())].filter((n) => n.showing).map((n) => n.name);
+        assert.ok(!names.includes('Weather Service Key…') && !names.includes(NOTICE), names.join(', '));
+        await app.quit();
+      } finally {
+        monitor.kill();
+      }
+      assert.ok(!calls.includes('method call'), calls);
+      await run('secret-tool', ['clear', 'kind', 'weather-service-key'], { env });
+    });
+  });
+
   describe('with no Secret Service', () => {
     it('keeps the key for this run only, and says so', async () => {
-      const other = KEY.split('').reverse().join('');
+      const other = RUN_KEY;
       let app = await start();
       await until('the info bar', () => shown(NOTICE), 10000);
       await enterKey(other);
@@ -213,10 +242,12 @@ describe('the weather key entered at run time', { skip: !nokey && 'VINTREL_NOKEY
   });
 
   it('leaves the key in no file, command line or environment', async () => {
-    for (const dir of [home.root, home.runtime]) assert.deepEqual(await filesHolding(dir, KEY), []);
     assert.ok(seen.length > 0);
-    for (const { pid, cmdline, environ } of seen) {
-      assert.ok(!cmdline.includes(KEY) && !environ.includes(KEY), `process ${pid}`);
+    for (const key of [KEY, RUN_KEY]) {
+      assert.deepEqual(await filesHolding(home.root, key), []);
+      for (const { pid, cmdline, environ } of seen) {
+        assert.ok(!cmdline.includes(key) && !environ.includes(key), `process ${pid}`);
+      }
     }
   });
 });

@@ -25,7 +25,10 @@ TEST(WeatherKeyTest, HoldsTextToTheServicesKeyShape) {
       {" " + key, KeyProblem::NotHexadecimal},
       {key + "\n", KeyProblem::NotHexadecimal},
       {"g", KeyProblem::NotHexadecimal},
-      {std::string("0123456789abcdef\0""123456789abcdef", 32), KeyProblem::NotHexadecimal},
+      {std::string("0123456789abcdef\0"
+                   "123456789abcdef",
+                   32),
+       KeyProblem::NotHexadecimal},
       {"\xc3\xa4" + key.substr(2), KeyProblem::NotHexadecimal},
   };
   for (const auto& c : cases) {

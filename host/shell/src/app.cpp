@@ -131,7 +131,7 @@ struct Runtime {
   Owned<WebKitWebContext> web_context;
   Owned<WebKitWebsiteDataManager> website_data;
   Owned<GMenu> menu;
-  std::shared_ptr<KeyStore> weather_key;  // only in a build without a key of its own
+  std::shared_ptr<KeyStore> weather_key;    // only in a build without a key of its own
   std::vector<Owned<WebKitWebView>> views;  // loading, until their windows take them
   WebKitWebView* main_view = nullptr;       // owned by its window
   bool activated = false;
@@ -320,8 +320,8 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
   }
   std::shared_ptr<KeyStore> weather_key;
   if (state_->weather_key) {
-    weather_key = KeyStore::open(id, formatted(_("%s weather service key"),
-                                               context.config.package.product_name.c_str()));
+    weather_key = KeyStore::open(
+        id, formatted(_("%s weather service key"), context.config.package.product_name.c_str()));
     state_->handler = key_command(weather_key, std::move(state_->handler));
   }
   auto runtime =

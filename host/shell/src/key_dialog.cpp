@@ -15,15 +15,15 @@ enum Response { kSave = GTK_RESPONSE_ACCEPT, kCancel = GTK_RESPONSE_CANCEL, kFor
 const char* reason(rules::KeyProblem problem) {
   switch (problem) {
     case rules::KeyProblem::Empty:
-      return _("Enter the key of 32 characters.");
+      return _("Enter the key: 32 characters.");
     case rules::KeyProblem::TooShort:
-      return _("The key is too short: it has 32 characters.");
+      return _("Too short: a key has 32 characters.");
     case rules::KeyProblem::TooLong:
-      return _("The key is too long: it has 32 characters.");
+      return _("Too long: a key has 32 characters.");
     case rules::KeyProblem::Uppercase:
-      return _("The key has lowercase letters only.");
+      return _("Use lowercase letters: a key has no capitals.");
     case rules::KeyProblem::NotHexadecimal:
-      return _("The key has only the digits 0 to 9 and the letters a to f.");
+      return _("A key has only the digits 0 to 9 and the letters a to f.");
   }
   return "";
 }
@@ -138,9 +138,8 @@ void open_key_dialog(GtkWindow* parent, const std::shared_ptr<KeyStore>& store) 
   gtk_box_pack_start(GTK_BOX(content), reason_label, FALSE, FALSE, 0);
 
   // The address is a constant of ours; the text around it is translated.
-  const std::string link =
-      formatted(_("Get a key at <a href=\"%s\">openweathermap.org</a>."),
-                std::string(rules::kWeatherKeyPage).c_str());
+  const std::string link = formatted(_("Get a key at <a href=\"%s\">openweathermap.org</a>."),
+                                     std::string(rules::kWeatherKeyPage).c_str());
   GtkWidget* where = wrapped_label(nullptr);
   gtk_label_set_markup(GTK_LABEL(where), link.c_str());
   gtk_box_pack_start(GTK_BOX(content), where, FALSE, FALSE, 0);
@@ -154,10 +153,11 @@ void open_key_dialog(GtkWindow* parent, const std::shared_ptr<KeyStore>& store) 
   auto state = std::make_unique<DialogState>(store, GTK_DIALOG(dialog), GTK_ENTRY(entry),
                                              GTK_LABEL(reason_label));
   DialogState* raw = state.get();
-  g_object_set_data_full(G_OBJECT(dialog), "vintrel-key-dialog", state.release(),
-                         [](gpointer p) { std::unique_ptr<DialogState>(static_cast<DialogState*>(p)); });
-  base::connect(GTK_EDITABLE(entry), "changed", +[](GtkEditable*, DialogState* s) { show_reason(*s); },
-                raw);
+  g_object_set_data_full(G_OBJECT(dialog), "vintrel-key-dialog", state.release(), [](gpointer p) {
+    std::unique_ptr<DialogState>(static_cast<DialogState*>(p));
+  });
+  base::connect(
+      GTK_EDITABLE(entry), "changed", +[](GtkEditable*, DialogState* s) { show_reason(*s); }, raw);
   base::connect(GTK_DIALOG(dialog), "response", on_response, raw);
   show_reason(*raw);
   gtk_widget_show_all(dialog);
