@@ -21,10 +21,12 @@ std::shared_ptr<KeyStore> take_token(gpointer data) {
   return std::unique_ptr<Token>(static_cast<Token*>(data))->lock();
 }
 
-// Whether an error says there is no Secret Service to ask, rather than that it said no.
+// Whether an error says there is no Secret Service to ask (no one owns its name on the bus, or
+// there is no session bus), rather than that it said no or the person dismissed its prompt.
 bool no_service(const GError* error) {
-  return error->domain == G_DBUS_ERROR ||
-         (error->domain == G_IO_ERROR && error->code != G_IO_ERROR_CANCELLED);
+  if (error->domain == G_DBUS_ERROR) return true;
+  return error->domain == G_IO_ERROR && error->code != G_IO_ERROR_CANCELLED &&
+         error->code != G_IO_ERROR_DBUS_ERROR && error->code != G_IO_ERROR_PERMISSION_DENIED;
 }
 
 }  // namespace
