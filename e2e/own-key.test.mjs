@@ -195,7 +195,6 @@ describe('the weather key entered at run time', { skip: !nokey && 'VINTREL_NOKEY
       await app.quit();
       assert.ok(!app.output().includes(KEY), app.output());
     });
-  });
 
     it('is not asked for by a build with a key of its own', { skip: !plain && 'VINTREL_PLAIN_BIN is not set' }, async () => {
       const stored = spawn('secret-tool', ['store', '--label=kept', 'kind', 'weather-service-key'], { env });
