@@ -8,6 +8,7 @@ import { promisify } from 'node:util';
 import { nodes, startAccessibilityBus, walker } from './lib/accessible.mjs';
 import { homeEnv, makeHome, removeHome, whoamiRuns } from './lib/app.mjs';
 import { TITLE, TITLE_NAME } from './lib/facts.mjs';
+import { keepArtifact, screenGrab } from './lib/look.mjs';
 import { descendants } from './lib/proc.mjs';
 import { sessionBus } from './lib/session-bus.mjs';
 import { startWeatherServer } from './lib/weather-server.mjs';
@@ -98,6 +99,11 @@ describe('the weather key entered at run time', { skip: !nokey && 'VINTREL_NOKEY
     return false;
   };
   const press = (role, name) => walker(env, 'press', TITLE, role, name);
+  // The window as a person sees it, kept for a look.
+  const keepScreen = async (name) => {
+    const { png } = await screenGrab({ display: xvfb.display }, { x: 0, y: 0, width: 800, height: 640 });
+    await keepArtifact(name, png);
+  };
 
   // Starts the app; resolves once its page has called the host and the window can take keys.
   // `seen` keeps every process of the app's tree seen while it ran, with its command line
@@ -159,6 +165,7 @@ describe('the weather key entered at run time', { skip: !nokey && 'VINTREL_NOKEY
     it('says what is missing, takes the key through the dialog and keeps it in the keyring', async () => {
       const app = await start();
       await until('the info bar', () => shown(NOTICE), 10000);
+      await keepScreen('own-key-info-bar.png');
       // A city, typed into the page; without a key no weather request goes out.
       const before = server.requests.length;
       await xdotool('key', 'Tab');
@@ -169,6 +176,7 @@ describe('the weather key entered at run time', { skip: !nokey && 'VINTREL_NOKEY
       await enterKey('5F0C8E2A');
       await until('the reason', () => shown('Use lowercase letters: a key has no capitals.'), 5000);
       assert.equal(await shown(NO_KEYRING), false);
+      await keepScreen('own-key-dialog.png');
       assert.equal(await shown(DIALOG), true, 'the dialog closed on a malformed key');
       assert.equal(await kept(env), '');
 
