@@ -150,8 +150,10 @@ void open_key_dialog(GtkWindow* parent, const std::shared_ptr<KeyStore>& store) 
         FALSE, FALSE, 0);
   }
 
-  auto state = std::make_unique<DialogState>(store, GTK_DIALOG(dialog), GTK_ENTRY(entry),
-                                             GTK_LABEL(reason_label));
+  auto state = std::make_unique<DialogState>(DialogState{.store = store,
+                                                         .dialog = GTK_DIALOG(dialog),
+                                                         .entry = GTK_ENTRY(entry),
+                                                         .reason = GTK_LABEL(reason_label)});
   DialogState* raw = state.get();
   g_object_set_data_full(G_OBJECT(dialog), "vintrel-key-dialog", state.release(), [](gpointer p) {
     std::unique_ptr<DialogState>(static_cast<DialogState*>(p));

@@ -100,7 +100,7 @@ void KeyStore::save(std::string key, Done done) {
     std::string key;
     Done done;
   };
-  auto saving = std::make_unique<Saving>(weak_from_this(), key, std::move(done));
+  auto saving = std::make_unique<Saving>(Saving{weak_from_this(), key, std::move(done)});
   secret_password_store(
       &schema_, SECRET_COLLECTION_DEFAULT, label_.c_str(), key.c_str(), cancellable_.get(),
       +[](GObject*, GAsyncResult* result, gpointer data) {
@@ -139,7 +139,7 @@ void KeyStore::forget(Done done) {
     Token store;
     Done done;
   };
-  auto forgetting = std::make_unique<Forgetting>(weak_from_this(), std::move(done));
+  auto forgetting = std::make_unique<Forgetting>(Forgetting{weak_from_this(), std::move(done)});
   secret_password_clear(
       &schema_, cancellable_.get(),
       +[](GObject*, GAsyncResult* result, gpointer data) {
