@@ -7,11 +7,12 @@
 #include <webkit2/webkit2.h>
 
 #include "bridge/bridge.h"
-#include "key_store.h"
 #include "release.h"
 #include "shell/config.h"
 
 namespace shell {
+
+class KeyStore;
 
 // What a window needs from the running application.
 struct WindowServices {
