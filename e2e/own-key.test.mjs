@@ -122,7 +122,7 @@ describe('the weather key entered at run time', { skip: !nokey && 'VINTREL_NOKEY
     child.stdout.on('data', (c) => { output += c; });
     child.stderr.on('data', (c) => { output += c; });
     const ended = new Promise((resolve) => child.once('exit', (code) => resolve(code)));
-    const timer = setTimeout(() => child.kill('SIGKILL'), 60000);
+    const timer = setTimeout(() => child.kill('SIGKILL'), 60000).unref();
     await until('the page to call the host', async () => (await whoamiRuns(home)) > runs, 20000);
     const id = (await xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
     await xdotool('windowfocus', '--sync', id);
