@@ -59,13 +59,16 @@ check: check-deps unit
 
 E2E_PAGE := -DVINTREL_WEATHER_BASE_URL=http://127.0.0.1:$(E2E_WEATHER_PORT)
 
-# The two end-to-end builds: the one driven through WebDriver, and the same page without it
-# (a web view under automation keeps nothing it stores, so the tests of what lasts across a
-# restart drive that one with real input).
+# The end-to-end builds: the one driven through WebDriver, the same page without it (a web view
+# under automation keeps nothing it stores, so the tests of what lasts across a restart drive
+# that one with real input), and a page built without a weather key, as a distribution builds it.
 e2e-builds: test-deps
 	$(call fresh,test-plain)
 	cmake --preset test-plain $(E2E_PAGE) -DVINTREL_WERROR=$(WERROR)
 	cmake --build --preset test-plain -j $(JOBS)
+	$(call fresh,test-nokey)
+	cmake --preset test-nokey $(E2E_PAGE) -DVINTREL_WERROR=$(WERROR)
+	cmake --build --preset test-nokey -j $(JOBS)
 	$(call fresh,test)
 	cmake --preset test $(E2E_PAGE) -DVINTREL_WERROR=$(WERROR)
 	cmake --build --preset test -j $(JOBS)

@@ -2,11 +2,18 @@
 
 import { useEffect, useState } from 'react'
 import Greeting from './Greeting'
+import { invoke } from '@/lib/ipc'
 import { readWeather, weatherUrl, type Weather } from '@/lib/weather'
 
-// Both are written into the page when it is built (see scripts/build-page.mjs).
+// Both are written into the page when it is built (see scripts/build-page.mjs). A page built
+// without a key asks the host for the person's own, kept in the desktop's keyring.
 const BASE_URL = process.env.NEXT_PUBLIC_VINTREL_WEATHER_BASE_URL ?? ''
 const API_KEY = process.env.NEXT_PUBLIC_VINTREL_WEATHER_API_KEY ?? ''
+
+function weatherKey(): Promise<string> {
+  if (API_KEY !== '') return Promise.resolve(API_KEY)
+  return invoke<string | null>('weather_key').then((key) => key ?? '', () => '')
+}
 
 const CITY_KEY = 'city'
 const BOX = 'border-2 border-black rounded-2xl py-5 w-[250px] text-center my-5'
@@ -21,11 +28,15 @@ export default function WeatherView() {
   useEffect(() => {
     if (requested) return
     requested = true
-    const url = weatherUrl(BASE_URL, API_KEY, localStorage.getItem(CITY_KEY))
-    if (url === null) return
     // Failures of any kind leave the boxes empty without a word.
-    fetch(url)
+    weatherKey()
+      .then((key) => {
+        const url = weatherUrl(BASE_URL, key, localStorage.getItem(CITY_KEY))
+        if (url === null) return null
+        return fetch(url)
+      })
       .then((response) => {
+        if (response === null) return null
         console.log('Weather:' + response)
         return response.json()
       })

@@ -9,8 +9,8 @@ export interface Weather {
   wind_speed: Reading
 }
 
-// Null when there is nothing to ask for: no key was built in, no city is stored, or the city
-// text cannot be percent-encoded (a lone surrogate).
+// Null when there is nothing to ask for: no key (built in or from the host), no city is stored,
+// or the city text cannot be percent-encoded (a lone surrogate).
 export function weatherUrl(base: string, key: string, city: string | null): string | null {
   if (key === '' || city === null) return null
   let q: string

@@ -39,7 +39,7 @@ export function checkSettings(settings, prefix) {
     console.error(`${prefix}: ${error}`)
     process.exit(1)
   }
-  if (settings.key === '') console.log(`${prefix}: no weather service key set; the page will send no weather request`)
+  if (settings.key === '') console.log(`${prefix}: no weather service key set; each person enters their own in the window, and the keyring keeps it`)
 }
 
 if (argv[1] === fileURLToPath(import.meta.url)) {

@@ -7,6 +7,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev libbrotli-dev nlohmann-json3-dev
   libgtest-dev googletest
   librsvg2-bin gettext
+  libsecret-1-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(xvfb xauth webkit2gtk-driver xdotool desktop-file-utils imagemagick fonts-dejavu-core procps)
@@ -22,6 +23,8 @@ if [[ "${1:-}" == "--test" ]]; then
   # dbus-x11, with which GLib would start a session bus of its own for an X display, as on a
   # desktop: the end-to-end tests keep showing that they run on their own bus whatever is there.
   packages+=(dbus-x11)
+  # A real Secret Service on the test's own bus, for the weather key kept in the keyring.
+  packages+=(gnome-keyring libsecret-tools)
 fi
 # The format and lint checks of `make check`.
 if [[ "${1:-}" == "--check" ]]; then

@@ -4,7 +4,7 @@
   accessible.py focus TITLE ROLE NAME gives the keyboard focus to the ROLE named NAME
   accessible.py press TITLE ROLE NAME runs the first action of the ROLE named NAME
 
-Each prints one JSON value; a node is {"role", "name", "text", "children"}.
+Each prints one JSON value; a node is {"role", "name", "text", "showing", "children"}.
 """
 import json
 import sys
@@ -28,7 +28,7 @@ def tree(node, depth=0):
             if child is not None:
                 children.append(tree(child, depth + 1))
     return {"role": node.getRoleName(), "name": node.name, "text": text_of(node),
-            "children": children}
+            "showing": node.getState().contains(pyatspi.STATE_SHOWING), "children": children}
 
 
 def application(title):

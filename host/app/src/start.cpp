@@ -49,6 +49,7 @@ void vintrel::start_with(shell::AppConfig config,
                          std::vector<std::unique_ptr<bridge::Plugin>> extra, Attach attach) {
   shell::Builder builder;
   builder.plugin(std::make_unique<store::StorePlugin>());
+  if (!base::kWeatherKeyBuiltIn) builder.weather_key_at_run_time();
   for (auto& plugin : extra) builder.plugin(std::move(plugin));
   shell::RunEventHandler on_event = attach(builder, vintrel::command_handler());
   const shell::Error error =

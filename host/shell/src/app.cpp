@@ -19,6 +19,8 @@
 #include "engine_folders.h"
 #include "i18n.h"
 #include "instance_lock.h"
+#include "key_dialog.h"
+#include "key_store.h"
 #include "menu.h"
 #include "own_folders.h"
 #include "page_origin.h"
@@ -34,6 +36,7 @@ namespace shell {
 struct Builder::State {
   std::vector<std::unique_ptr<bridge::Plugin>> plugins;
   std::vector<std::string> page_scripts;
+  bool weather_key = false;
   bridge::CommandHandler handler = [](bridge::CommandCall call) {
     std::move(call).refuse_unknown();
   };
@@ -56,6 +59,11 @@ Builder& Builder::invoke_handler(bridge::CommandHandler handler) {
 
 Builder& Builder::page_script(std::string source) {
   state_->page_scripts.push_back(std::move(source));
+  return *this;
+}
+
+Builder& Builder::weather_key_at_run_time() {
+  state_->weather_key = true;
   return *this;
 }
 
@@ -125,6 +133,7 @@ struct Runtime {
   Owned<WebKitWebContext> web_context;
   Owned<WebKitWebsiteDataManager> website_data;
   Owned<GMenu> menu;
+  std::shared_ptr<KeyStore> weather_key;    // only in a build without a key of its own
   std::vector<Owned<WebKitWebView>> views;  // loading, until their windows take them
   WebKitWebView* main_view = nullptr;       // owned by its window
   bool activated = false;
@@ -160,6 +169,10 @@ void on_startup(GApplication* app, Runtime* rt) {
   gtk_window_set_default_icon_name(rt->context.config.bundle.identifier.c_str());
   install_app_actions(GTK_APPLICATION(app));
   rt->menu = standard_menu(rt->context.package.name);
+  if (rt->weather_key) {
+    add_key_menu_item(rt->menu.get());
+    install_key_action(GTK_APPLICATION(app), rt->weather_key);
+  }
   rt->report(RunEvent::Started);
 }
 
@@ -172,7 +185,8 @@ WindowServices window_services(Runtime& rt) {
           .freeze_prototype = rt.context.config.security.freeze_prototype,
           .page_base = rt.base,
           .start_address = start_address(rt.context.config),
-          .page_scripts = rt.page_scripts};
+          .page_scripts = rt.page_scripts,
+          .weather_key = rt.weather_key.get()};
 }
 
 // Makes everything the windows need and starts loading their pages, before GTK starts the
@@ -309,9 +323,16 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
     const auto x11_only = x11_only_settings(context.config);
     if (!x11_only.empty()) return Error{describe(x11_only)};
   }
+  std::shared_ptr<KeyStore> weather_key;
+  if (state_->weather_key) {
+    weather_key = KeyStore::open(
+        id, formatted(_("%s weather service key"), context.config.package.product_name.c_str()));
+    state_->handler = key_command(weather_key, std::move(state_->handler));
+  }
   auto runtime =
       std::make_unique<Runtime>(std::move(context), dev.get(), std::move(state_->handler),
                                 std::move(on_event), std::move(state_->page_scripts));
+  runtime->weather_key = std::move(weather_key);
   runtime->data_dir = data_dir;
   runtime->web_data = web_data;
   runtime->web_cache = web_cache;

@@ -16,6 +16,12 @@ struct Release<GdkAppLaunchContext> : UnrefObject {};
 template <>
 struct Release<GtkApplication> : UnrefObject {};
 template <>
+struct Release<GtkWidget> : UnrefObject {};
+template <>
+struct Release<GCancellable> : UnrefObject {};
+template <>
+struct Release<GSimpleAction> : UnrefObject {};
+template <>
 struct Release<GdkEvent> {
   void operator()(GdkEvent* p) const noexcept { gdk_event_free(p); }
 };

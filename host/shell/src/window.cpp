@@ -11,6 +11,7 @@
 #include "drawing.h"
 #include "heap_trim.h"
 #include "inspector.h"
+#include "key_info_bar.h"
 #include "menu.h"
 #include "page_recovery.h"
 #include "release.h"
@@ -171,6 +172,7 @@ void open_window(GtkApplication* app, const WindowConfig& config, const WindowSe
   GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
   GtkWidget* menubar = gtk_menu_bar_new_from_model(services.menu);
   gtk_box_pack_start(GTK_BOX(box), menubar, FALSE, FALSE, 0);
+  if (services.weather_key) attach_key_info_bar(GTK_BOX(box), 1, view, *services.weather_key);
   // The minimum size, like the size, is the page's.
   if (config.min_width || config.min_height) {
     gtk_widget_set_size_request(view_widget, static_cast<int>(config.min_width.value_or(-1)),

@@ -12,6 +12,8 @@
 
 namespace shell {
 
+class KeyStore;
+
 // What a window needs from the running application.
 struct WindowServices {
   WebKitWebContext* context;
@@ -23,6 +25,7 @@ struct WindowServices {
   std::string page_base;      // relative window addresses resolve against this origin
   std::string start_address;  // when set, every window opens this address instead
   std::span<const std::string> page_scripts;  // after the bridge's, in the page's world
+  KeyStore* weather_key = nullptr;            // a build without a key: the key's info bar
 };
 
 // The web view of one window of the configuration, already loading its page. It is made before

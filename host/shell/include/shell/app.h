@@ -54,6 +54,10 @@ class Builder {
   // A script put into every window's top document at document start, after the bridge's own,
   // in the page's world. None by default.
   Builder& page_script(std::string source);
+  // For a page built without a weather service key: the person enters theirs (the menu, a bar
+  // above the page), the desktop's keyring keeps it, and the page asks for it with the command
+  // "weather_key", answered with the key or null. Off by default: no keyring is asked.
+  Builder& weather_key_at_run_time();
 
   // Builds the application and runs its event loop on this thread. When the loop ends, by the
   // last window closing, Quit, or SIGTERM, SIGINT or SIGHUP (which take Quit's path), the
