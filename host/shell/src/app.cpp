@@ -16,6 +16,7 @@
 #include "base/xdg_dirs.h"
 #include "bridge/bridge.h"
 #include "bridge/plugin.h"
+#include "display_loss.h"
 #include "engine_folders.h"
 #include "i18n.h"
 #include "instance_lock.h"
@@ -119,7 +120,7 @@ struct Runtime {
   std::filesystem::path data_dir;
   std::filesystem::path web_data;  // the web view's own folders, in the data and cache homes
   std::filesystem::path web_cache;
-  base::Fd instance_lock;  // held while the application runs, when no session bus keeps it unique
+  base::Fd instance_lock;  // held while the application runs
   Owned<WebKitWebContext> web_context;
   Owned<WebKitWebsiteDataManager> website_data;
   Owned<GMenu> menu;
@@ -246,8 +247,9 @@ void on_activate(GApplication* app, Runtime* rt) {
   if (rt->failure) g_application_quit(app);
 }
 
-// Registers the application on the session bus, or without one takes the data directory's
-// lock. Returns whether this process is the session's first instance.
+// Registers the application on the session bus, then takes the data directory's lock: two
+// sessions, or a start without a bus, may share one home. Returns whether this process is the
+// session's first instance.
 base::Result<bool> register_instance(GApplication* app, Runtime& rt) {
   if (!kSingleInstance) return true;
   GError* raw_error = nullptr;
@@ -256,11 +258,9 @@ base::Result<bool> register_instance(GApplication* app, Runtime& rt) {
     return Error{formatted(_("cannot register the application: %s"), error->message)};
   }
   if (g_application_get_is_remote(app)) return false;
-  if (g_application_get_dbus_connection(app) == nullptr) {
-    auto lock = lock_data_dir(rt.data_dir, rt.context.package.name);
-    if (!lock) return lock.error();
-    rt.instance_lock = std::move(lock).value();
-  }
+  auto lock = lock_data_dir(rt.data_dir, rt.context.package.name);
+  if (!lock) return lock.error();
+  rt.instance_lock = std::move(lock).value();
   return true;
 }
 
@@ -334,20 +334,24 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
   }
 
   signals.quit(G_APPLICATION(app.get()));
+  const DisplayLoss display(gdk_display_get_default(), G_APPLICATION(app.get()));
   const int status = g_application_run(G_APPLICATION(app.get()), 0, nullptr);
   // Nothing is saved after a failed start.
   if (runtime->failure) return *runtime->failure;
 
   runtime->report(RunEvent::ExitRequested);
-  runtime->bridge.exit_plugins();
+  // Each store that could not be saved has said so; the end is then no success.
+  const int end = runtime->bridge.exit_plugins() ? 0 : 1;
   runtime->report(RunEvent::Exit);
   if (status != 0) {
     return Error{
         formatted(_("the event loop ended with status %s"), std::to_string(status).c_str())};
   }
+  // Taking the windows down would talk to a display that is gone.
+  if (display.lost()) std::exit(end);
   runtime.reset();
   app.reset();
-  std::exit(0);
+  std::exit(end);
 }
 
 }  // namespace shell
