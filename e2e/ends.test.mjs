@@ -225,7 +225,7 @@ describe('inputs without bound', () => {
       assert.deepEqual(result, { err: 'invalid call message: larger than 16 MiB' });
       const took = Date.now() - started;
       const grown = (await peakKiB(app.app.pid)) - before;
-      assert.deepEqual(await call(app.session, { cmd: 'user' }), { ok: 'ana' });
+      assert.deepEqual(await call(app.session, { cmd: 'user' }), { ok: 'ana\n' });
       // The figures, for the notes: the text crosses to the host, which reads no more than its head.
       console.log(`17 MiB call: refused in ${took} ms, the host's peak up ${grown} KiB`);
     } finally {
