@@ -11,7 +11,7 @@ packages=(
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(xvfb xauth webkit2gtk-driver xdotool desktop-file-utils imagemagick fonts-dejavu-core procps)
   # A window manager for the tests of what a page may do to its window.
-  packages+=(matchbox-window-manager)
+  packages+=(openbox)
   # The package test's checkers, and xprop for the window's class.
   packages+=(appstream lintian x11-utils)
   # hardening-check, and every locale, for the German menu and diagnostics.
