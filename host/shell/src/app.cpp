@@ -21,6 +21,7 @@
 #include "i18n.h"
 #include "instance_lock.h"
 #include "menu.h"
+#include "page_asks.h"
 #include "page_origin.h"
 #include "quit_on_signals.h"
 #include "release.h"
@@ -122,6 +123,7 @@ struct Runtime {
   std::filesystem::path web_cache;
   base::Fd instance_lock;  // held while the application runs
   Owned<WebKitWebContext> web_context;
+  Owned<WebKitUserContentFilter> content_rules;  // until the web context holds them
   Owned<WebKitWebsiteDataManager> website_data;
   Owned<GMenu> menu;
   std::vector<Owned<WebKitWebView>> views;  // loading, until their windows take them
@@ -187,6 +189,7 @@ base::Result<void> prepare(Runtime& rt) {
   if (!rt.website_data) return Error{_("cannot make the web context")};
   rt.web_context = make_web_context(rt.website_data.get());
   if (!rt.web_context) return Error{_("cannot make the web context")};
+  use_content_rules(rt.web_context.get(), std::move(rt.content_rules));
   register_page_origin(rt.web_context.get(), rt.context.assets,
                        document_policy(rt.context.config.security),
                        [&rt] { rt.report(RunEvent::FirstAssetServed); });
@@ -310,6 +313,7 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
   runtime->data_dir = data_dir;
   runtime->web_data = web_data;
   runtime->web_cache = web_cache;
+  runtime->content_rules = compile_content_rules(web_cache / "content-rules");
 
   auto app = adopt(gtk_application_new(
       id.c_str(), kSingleInstance ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE));
