@@ -58,7 +58,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Version) == "$version" ]] || fail "Version is '$(field Version)', not $version"
 depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ *//; s/ .*//')
-for lib in libgtk-3-0 libwebkit2gtk-4.1-0 libsecret-1-0 libbrotli1 libglib2.0-0 libc6 libstdc++6; do
+for lib in libgtk-3-0 libwebkit2gtk-4.1-0 libsecret-1-0 libbrotli1 libglib2.0-0 libx11-6 libc6 libstdc++6; do
   grep -Fxq "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
 done
 

@@ -4,13 +4,15 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev libbrotli-dev nlohmann-json3-dev
+  libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev libbrotli-dev nlohmann-json3-dev libx11-dev
   libgtest-dev googletest
   librsvg2-bin gettext
   libsecret-1-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(xvfb xauth webkit2gtk-driver xdotool desktop-file-utils imagemagick fonts-dejavu-core procps)
+  # A window manager for the tests of what a page may do to its window.
+  packages+=(openbox)
   # The package test's checkers, and xprop for the window's class.
   packages+=(appstream lintian x11-utils)
   # hardening-check, and every locale, for the German menu and diagnostics.

@@ -140,6 +140,8 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = f
     dirs,
     app,
     display: server.display,
+    // Ends the display server under the app, as the end of an X session does.
+    stopDisplay: () => server.stop(),
     driverPid: driver.pid,
     log: () => log,
     async xdotool(...args) {

@@ -105,7 +105,10 @@ struct Stream {
     while (true) {
       const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
       if (got > 0) {
-        if (keep) output.append(buffer.data(), static_cast<std::size_t>(got));
+        if (keep) {
+          output.append(buffer.data(), static_cast<std::size_t>(got));
+          if (output.size() > UserLookup::kLongestOutput) throw ProcessError{.too_long = true};
+        }
         continue;
       }
       if (got == 0) return false;
@@ -214,6 +217,7 @@ class UserLookup::Run {
 
 std::string ProcessError::describe() const {
   if (timed_out) return "timed out";
+  if (too_long) return "output too long";
   return std::system_category().message(code) + " (os error " + std::to_string(code) + ")";
 }
 

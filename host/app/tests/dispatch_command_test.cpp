@@ -81,6 +81,8 @@ TEST(Commands, RefusalTexts) {
       {"cannot start", nullptr,
        "failed to execute process: No such file or directory (os error 2)"},
       {"never ends", "exec /bin/sleep 1000", "failed to execute process: timed out"},
+      {"writes without end", "while :; do echo ana; done",
+       "failed to execute process: output too long"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -90,12 +90,11 @@ TEST(UserLookup, AnswersWithStandardOutputAsValidUtf8) {
 
 TEST(UserLookup, ReadsBothPipesTogether) {
   testing::FakeWhoami whoami;
-  // A megabyte to each stream, stderr first: a reader that drained stdout to its end before
-  // touching stderr would wait for ever.
-  whoami.script(
-      "head -c 1048576 /dev/zero | tr '\\0' e >&2; head -c 1048576 /dev/zero | tr '\\0' o");
+  // A megabyte to stderr first, then the longest answer kept: a reader that drained stdout to
+  // its end before touching stderr would wait for ever.
+  whoami.script("head -c 1048576 /dev/zero | tr '\\0' e >&2; head -c 4096 /dev/zero | tr '\\0' o");
   UserLookup users;
-  EXPECT_EQ(answer(look_up(users)), std::string(1 << 20, 'o'));
+  EXPECT_EQ(answer(look_up(users)), std::string(UserLookup::kLongestOutput, 'o'));
 }
 
 TEST(UserLookup, MissingWhoamiIsAnOsErrorAtOnceAndTheNextCallTriesAgain) {

@@ -19,6 +19,7 @@ TEST(XdgDirs, RelativeValuesAreForgottenAndAbsoluteOnesKept) {
       {"XDG_DATA_HOME", "data", false},       {"XDG_CACHE_HOME", "./cache", false},
       {"XDG_CONFIG_HOME", "~/config", false}, {"XDG_DATA_HOME", "/home/ana/data", true},
       {"XDG_CACHE_HOME", "/", true},          {"XDG_CONFIG_HOME", "", true},
+      {"XDG_RUNTIME_DIR", "rel/run", false},  {"XDG_RUNTIME_DIR", "/run/user/1000", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + "=" + c.value);

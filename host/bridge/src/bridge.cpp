@@ -80,10 +80,12 @@ base::Result<void> Bridge::init_plugins(std::filesystem::path app_data_dir) {
   return {};
 }
 
-void Bridge::exit_plugins() {
+bool Bridge::exit_plugins() {
   // What the plugins save at the exit includes the commands that were under way.
   wait_for_plugins();
-  for (const auto& plugin : plugins_) plugin->exit();
+  bool whole = true;
+  for (const auto& plugin : plugins_) whole = plugin->exit() && whole;
+  return whole;
 }
 
 void Bridge::wait_for_plugins() {

@@ -94,6 +94,13 @@ std::optional<std::uint64_t> callback_id(const json& value) {
 }
 
 base::Result<CallMessage, InvalidCall> parse_call_message(std::string_view text) {
+  if (text.size() > kLargestCallMessage) {
+    // The page's own calls write their ids first.
+    constexpr std::size_t kHead = 4096;
+    return InvalidCall{
+        std::string(kInvalid) + "larger than " + std::to_string(kLargestCallMessage >> 20) + " MiB",
+        readable_ids(text.substr(0, kHead))};
+  }
   // Only a refusal reads the text a second time, for the ids it can still find.
   const auto invalid = [text](std::string why) {
     return InvalidCall{std::move(why), readable_ids(text)};

@@ -1,6 +1,7 @@
 #include "bridge/json_text.h"
 
 #include <optional>
+#include <string>
 
 #include "base/hex.h"
 #include "base/utf8.h"
@@ -82,6 +83,11 @@ base::Result<json> parse_json(std::string_view text) {
     if (opens && depth >= kMaxJsonDepth) throw TooDeep{};
     return true;
   };
+  // The parser takes a NUL for the end of the text and would accept anything after it. JSON
+  // has no place for one: inside a string it is escaped.
+  if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+    return base::Error{"JSON text holds a NUL byte at " + std::to_string(nul)};
+  }
   // A page's JSON.stringify writes a lone surrogate as an escape, which the parser refuses.
   const std::optional<std::string> repaired = with_surrogates_repaired(text);
   if (repaired) text = *repaired;

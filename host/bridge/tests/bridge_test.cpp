@@ -57,7 +57,10 @@ class EchoPlugin final : public Plugin {
     const json answer = {{"command", call.name()}, {"args", call.args()}};
     std::move(call).answer(answer);
   }
-  void exit() override { exited_ = true; }
+  bool exit() override {
+    exited_ = true;
+    return true;
+  }
 
   void release() {
     std::lock_guard lock(mutex_);

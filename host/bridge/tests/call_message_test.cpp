@@ -81,6 +81,7 @@ TEST(CallMessage, RefusesMalformedMessages) {
       nested(128),
       nested(1'000'000),
       std::string(1'000'000, '{'),
+      std::string("{\"cmd\":\"user\",\"callback\":1,\"error\":2}\0{\"x\":1}", 45),
   };
   for (const auto& text : bad) {
     SCOPED_TRACE(text.substr(0, 80));
@@ -121,6 +122,31 @@ TEST(CallMessage, RefusalsKeepTheCallbacksTheyCouldRead) {
       EXPECT_EQ(found->error, ids->error);
     }
   }
+}
+
+// A message is parsed whole on the main thread; one past the limit is refused before that, with
+// the ids its head holds.
+TEST(CallMessage, AMessageOverTheLimitIsRefusedUnread) {
+  const auto padded = [](std::string head, std::size_t size, std::string tail) {
+    return head + std::string(size - head.size() - tail.size(), ' ') + tail;
+  };
+  const std::string ids_first = R"({"cmd":"x","callback":5,"error":6,"v":")";
+  const std::string ids_last = R"(","callback":5,"error":6})";
+  const std::string at_limit = padded(ids_first, kLargestCallMessage, "\"}");
+  std::string over = at_limit;
+  over.insert(over.size() - 2, "v");
+  ASSERT_TRUE(parse_call_message(at_limit).ok());
+
+  const auto refused = parse_call_message(over);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().message, "invalid call message: larger than 16 MiB");
+  ASSERT_TRUE(refused.error().ids);
+  EXPECT_EQ(refused.error().ids->callback, 5u);
+  EXPECT_EQ(refused.error().ids->error, 6u);
+  const auto late =
+      parse_call_message(padded(R"({"cmd":"x","v":")", kLargestCallMessage + 1, ids_last));
+  ASSERT_FALSE(late.ok());
+  EXPECT_FALSE(late.error().ids) << "the ids past the head are not read";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "base/xdg_dirs.h"
 #include "bridge/bridge.h"
 #include "bridge/plugin.h"
+#include "display_loss.h"
 #include "engine_folders.h"
 #include "i18n.h"
 #include "instance_lock.h"
@@ -23,6 +24,7 @@
 #include "key_store.h"
 #include "menu.h"
 #include "own_folders.h"
+#include "page_asks.h"
 #include "page_origin.h"
 #include "quit_on_signals.h"
 #include "release.h"
@@ -129,8 +131,9 @@ struct Runtime {
   std::filesystem::path data_dir;
   std::filesystem::path web_data;  // the web view's own folders, in the data and cache homes
   std::filesystem::path web_cache;
-  base::Fd instance_lock;  // held while the application runs, when no session bus keeps it unique
+  base::Fd instance_lock;  // held while the application runs
   Owned<WebKitWebContext> web_context;
+  Owned<WebKitUserContentFilter> content_rules;  // until the web context holds them
   Owned<WebKitWebsiteDataManager> website_data;
   Owned<GMenu> menu;
   std::shared_ptr<KeyStore> weather_key;    // only in a build without a key of its own
@@ -203,6 +206,7 @@ base::Result<void> prepare(Runtime& rt) {
   rt.web_context = make_web_context(rt.website_data.get());
   if (!rt.web_context) return Error{_("cannot make the web context")};
   confine_web_processes(rt.web_context.get());
+  use_content_rules(rt.web_context.get(), std::move(rt.content_rules));
   register_page_origin(rt.web_context.get(), rt.context.assets,
                        document_policy(rt.context.config.security),
                        [&rt] { rt.report(RunEvent::FirstAssetServed); });
@@ -263,8 +267,9 @@ void on_activate(GApplication* app, Runtime* rt) {
   if (rt->failure) g_application_quit(app);
 }
 
-// Registers the application on the session bus, or without one takes the data directory's
-// lock. Returns whether this process is the session's first instance.
+// Registers the application on the session bus, then takes the data directory's lock: two
+// sessions, or a start without a bus, may share one home. Returns whether this process is the
+// session's first instance.
 base::Result<bool> register_instance(GApplication* app, Runtime& rt) {
   if (!kSingleInstance) return true;
   GError* raw_error = nullptr;
@@ -273,11 +278,9 @@ base::Result<bool> register_instance(GApplication* app, Runtime& rt) {
     return Error{formatted(_("cannot register the application: %s"), error->message)};
   }
   if (g_application_get_is_remote(app)) return false;
-  if (g_application_get_dbus_connection(app) == nullptr) {
-    auto lock = lock_data_dir(rt.data_dir, rt.context.package.name);
-    if (!lock) return lock.error();
-    rt.instance_lock = std::move(lock).value();
-  }
+  auto lock = lock_data_dir(rt.data_dir, rt.context.package.name);
+  if (!lock) return lock.error();
+  rt.instance_lock = std::move(lock).value();
   return true;
 }
 
@@ -336,6 +339,7 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
   runtime->data_dir = data_dir;
   runtime->web_data = web_data;
   runtime->web_cache = web_cache;
+  runtime->content_rules = compile_content_rules(web_cache / "content-rules");
 
   auto app = adopt(gtk_application_new(
       id.c_str(), kSingleInstance ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE));
@@ -360,20 +364,24 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
   }
 
   signals.quit(G_APPLICATION(app.get()));
+  const DisplayLoss display(gdk_display_get_default(), G_APPLICATION(app.get()));
   const int status = g_application_run(G_APPLICATION(app.get()), 0, nullptr);
   // Nothing is saved after a failed start.
   if (runtime->failure) return *runtime->failure;
 
   runtime->report(RunEvent::ExitRequested);
-  runtime->bridge.exit_plugins();
+  // Each store that could not be saved has said so; the end is then no success.
+  const int end = runtime->bridge.exit_plugins() ? 0 : 1;
   runtime->report(RunEvent::Exit);
   if (status != 0) {
     return Error{
         formatted(_("the event loop ended with status %s"), std::to_string(status).c_str())};
   }
+  // Taking the windows down would talk to a display that is gone.
+  if (display.lost()) std::exit(end);
   runtime.reset();
   app.reset();
-  std::exit(0);
+  std::exit(end);
 }
 
 }  // namespace shell

@@ -11,6 +11,7 @@
 
 #include "base/signal.h"
 #include "navigation_guard.h"
+#include "page_asks.h"
 #include "page_origin.h"
 #include "release.h"
 
@@ -145,6 +146,7 @@ void guard_web_view(WebKitWebView* view, std::string_view page_base, bool develo
   webkit_settings_set_enable_developer_extras(settings, developer_tools);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   refuse_connection_hints(settings);
+  refuse_page_asks(view);
   std::vector<std::string> origins{std::string(kPageOrigin)};
   if (page_base != kPageOrigin) origins.emplace_back(page_base);
   guard_navigation(view, rules::NavigationPolicy(std::move(origins)));

@@ -72,6 +72,7 @@ gboolean on_delete(GtkWidget* widget, GdkEvent*, gpointer) {
   if (state == nullptr || state->drained) return FALSE;
   if (state->draining) return TRUE;
   auto view = state->view->get();
+  if (view) page_closing(view.get());
   // No page to wait for: its web process has ended or does not answer.
   if (!view || !page_answers(view.get())) return FALSE;
   state->draining = true;

@@ -20,7 +20,8 @@ base::Result<base::Fd> lock_data_dir(const std::filesystem::path& data_dir, std:
   };
   if (g_mkdir_with_parents(data_dir.c_str(), 0700) != 0) return fail(errno);
   const auto file = data_dir / "instance.lock";
-  base::Fd fd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  // A link planted under the name would make or lock a file elsewhere.
+  base::Fd fd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
   if (!fd) return fail(errno);
   while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
     if (errno == EWOULDBLOCK) {

@@ -8,6 +8,7 @@
 #include "base/signal.h"
 #include "i18n.h"
 #include "page_keys.h"
+#include "release.h"
 
 namespace shell {
 namespace {
@@ -15,11 +16,15 @@ namespace {
 constexpr std::size_t kReloadsPerMinute = 3;
 constexpr gint64 kMinute = G_USEC_PER_SEC * 60;
 constexpr char kStateKey[] = "vintrel-recovery";
+// A signal to the whole process group (Ctrl+C in a terminal) ends the web process at the same
+// moment as it asks the application to quit; the verdict waits this long for the quit to begin.
+constexpr guint kVerdictDelayMs = 300;
 
 struct Recovery {
   std::string address;
   std::deque<gint64> ends;        // the last minute's, oldest first
   bool running = true;            // a web process runs the page (or is starting to)
+  bool closing = false;           // the window is on its way out: no more reloads
   GtkWidget* fallback = nullptr;  // owned by the window, once there is one
   GtkWidget* reload = nullptr;    // the fallback's first button
 };
@@ -48,10 +53,16 @@ void load_again(WebKitWebView* view, Recovery& state) {
   webkit_web_view_load_uri(view, state.address.c_str());
 }
 
-void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer) {
+struct Ended {
+  explicit Ended(WebKitWebView* v, WebKitWebProcessTerminationReason r) : view(v), reason(r) {}
+  WeakRef<WebKitWebView> view;
+  WebKitWebProcessTerminationReason reason;
+};
+
+void verdict(WebKitWebView* view, WebKitWebProcessTerminationReason reason) {
   Recovery* state = recovery(view);
-  if (state == nullptr) return;
-  state->running = false;
+  // A web process that ends while the window closes ends with it.
+  if (state == nullptr || state->closing || state->running) return;
   const gint64 now = g_get_monotonic_time();
   while (!state->ends.empty() && now - state->ends.front() > kMinute) state->ends.pop_front();
   state->ends.push_back(now);
@@ -67,6 +78,19 @@ void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason
     gtk_widget_grab_focus(state->reload);
   }
   release_held_key(view);  // last: the shortcut may close the window
+}
+
+void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer) {
+  Recovery* state = recovery(view);
+  if (state == nullptr) return;
+  state->running = false;
+  g_timeout_add_once(
+      kVerdictDelayMs,
+      [](gpointer data) {
+        const std::unique_ptr<Ended> ended(static_cast<Ended*>(data));
+        if (auto view = ended->view.get()) verdict(view.get(), ended->reason);
+      },
+      std::make_unique<Ended>(view, reason).release());
 }
 
 }  // namespace
@@ -114,6 +138,10 @@ void add_fallback_view(GtkWidget* box, WebKitWebView* view) {
   gtk_widget_hide(fallback);
   state->fallback = fallback;
   state->reload = reload;
+}
+
+void page_closing(WebKitWebView* view) {
+  if (Recovery* state = recovery(view)) state->closing = true;
 }
 
 bool page_answers(WebKitWebView* view) {

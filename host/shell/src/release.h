@@ -50,6 +50,14 @@ struct Release<WebKitUserScript> {
   void operator()(WebKitUserScript* p) const noexcept { webkit_user_script_unref(p); }
 };
 template <>
+struct Release<WebKitUserContentFilterStore> : UnrefObject {};
+template <>
+struct Release<WebKitUserContentFilter> {
+  void operator()(WebKitUserContentFilter* p) const noexcept {
+    webkit_user_content_filter_unref(p);
+  }
+};
+template <>
 struct Release<WebKitMemoryPressureSettings> {
   void operator()(WebKitMemoryPressureSettings* p) const noexcept {
     webkit_memory_pressure_settings_free(p);

@@ -14,6 +14,7 @@
 
 #include "base/fd.h"
 #include "bridge/json_text.h"
+#include "leftovers.h"
 #include "store_file.h"
 
 namespace store {
@@ -114,17 +115,6 @@ class Way {
   std::vector<Fd> folders_;     // the data directory, then one per part opened
   std::size_t first_made_ = 0;  // index in folders_ of the first folder made here, or 0
 };
-
-std::string temporary_name(const std::string& leaf) {
-  static constexpr std::string_view kLetters =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::string name = leaf + '.';
-  for (int i = 0; i < 6; ++i) {
-    const gint32 pick = g_random_int_range(0, static_cast<gint32>(kLetters.size()));
-    name += kLetters[static_cast<std::size_t>(pick)];
-  }
-  return name;
-}
 
 void write_all(int fd, std::string_view text, const fs::path& file) {
   while (!text.empty()) {

@@ -17,7 +17,7 @@ namespace store {
 // written over them.
 inline constexpr std::string_view kAsideSuffix = ".corrupt";
 // The most that a file name inside the data directory gets appended: the temporary file of a
-// save ("." and six characters) or the kept-aside copy.
+// save (".~" and six characters) or the kept-aside copy.
 inline constexpr std::size_t kLongestSuffix = kAsideSuffix.size();
 
 // The most a store file may hold to be read. A person's store holds a few settings, kilobytes

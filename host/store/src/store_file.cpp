@@ -1,6 +1,7 @@
 #include "store_file.h"
 
 #include <cerrno>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,10 +37,33 @@ void make_store_directory(const std::filesystem::path& dir) {
   }
 }
 
+namespace {
+
+// Counts what nlohmann writes instead of keeping it.
+class CountingAdapter final : public nlohmann::detail::output_adapter_protocol<char> {
+ public:
+  void write_character(char) override { ++size; }
+  void write_characters(const char*, std::size_t length) override { size += length; }
+  std::size_t size = 0;
+};
+
+std::string store_text(const nlohmann::json& data) {
+  return data.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
+}  // namespace
+
+std::size_t store_text_size(const nlohmann::json& data) {
+  auto counter = std::make_shared<CountingAdapter>();
+  nlohmann::detail::serializer<nlohmann::json> writer(counter, ' ',
+                                                      nlohmann::json::error_handler_t::replace);
+  writer.dump(data, true, false, 2);
+  return counter->size + 1;
+}
+
 void write_store_file(const std::filesystem::path& root, const std::filesystem::path& relative,
                       const nlohmann::json& data, bool keep_old) {
-  const std::string text =
-      data.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  const std::string text = store_text(data);
   // What could not be read back is not written either.
   if (text.size() > kLargestStoreFile) {
     throw StoreError("store file " + (root / relative).string() + " would be larger than " +

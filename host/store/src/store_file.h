@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,9 @@ StoreFile read_store_file(const std::filesystem::path& root, const std::filesyst
 // Makes the data directory `dir` and its parents, for the user alone, as needed. Throws
 // StoreError, naming the directory, when it cannot.
 void make_store_directory(const std::filesystem::path& dir);
+
+// The length of the text write_store_file writes for `data`, without keeping the text.
+std::size_t store_text_size(const nlohmann::json& data);
 
 // Writes `data` over the store file as replace_beneath does, keeping the old bytes aside first
 // with `keep_old`.

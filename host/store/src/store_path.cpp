@@ -6,6 +6,7 @@
 #include "beneath.h"
 #include "bridge/json_text.h"
 #include "bridge/plugin.h"
+#include "leftovers.h"
 #include "store_file.h"
 
 namespace store {
@@ -34,6 +35,10 @@ std::filesystem::path store_path(std::string_view name, const std::filesystem::p
   std::filesystem::path normal = path.lexically_normal();
   if (!normal.has_filename() || normal == ".") refuse(name, kOutside);
 
+  // The start removes such files as the leftovers of a save cut short.
+  if (is_temporary_name(normal.filename().native())) {
+    refuse(name, "is not allowed: its name is that of a save's temporary file");
+  }
   if (*normal.begin() == bridge::kWebViewDataFolder) {
     refuse(name, "is not allowed: " + std::string(bridge::kWebViewDataFolder) +
                      "/ holds the web view's own data");

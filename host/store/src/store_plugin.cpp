@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "base/log_text.h"
+#include "beneath.h"
 #include "bridge/json_text.h"
+#include "leftovers.h"
 #include "store_file.h"
 #include "store_path.h"
 
@@ -43,6 +45,7 @@ base::Result<void> StorePlugin::init(bridge::PluginHost& host) {
   try {
     // Made now, so that what the stores hold can be saved at the exit.
     make_store_directory(host.app_data_dir());
+    remove_leftover_temporaries(host.app_data_dir());
     for (const std::string& name : settings_.preload) {
       const std::filesystem::path relative = store_path(name, host.app_data_dir());
       StoreFile file = read_store_file(host.app_data_dir(), relative);
@@ -104,8 +107,9 @@ void StorePlugin::handle(bridge::CommandCall call) {
 }
 
 // A store that was only read keeps its file as it is. Every command has run by now.
-void StorePlugin::exit() {
+bool StorePlugin::exit() {
   const std::lock_guard lock(stores_mutex_);
+  bool saved = true;
   for (auto& [path, store] : stores_) {
     if (!store.changed) continue;
     try {
@@ -113,8 +117,10 @@ void StorePlugin::exit() {
     } catch (const StoreError& e) {
       // Nobody is left to answer at exit. The text holds the page's store name.
       std::fprintf(stderr, "%s\n", base::for_log(e.what(), 1024).c_str());
+      saved = false;
     }
   }
+  return saved;
 }
 
 // Only the map is shared between the queues: a store is used by its own queue alone, and
@@ -150,7 +156,23 @@ json StorePlugin::set(const std::string& path, Store& store, const json& args) {
   const std::string& key = string_arg(args, "key");
   const auto value = args.find("value");
   if (value == args.end()) throw StoreError("the store command set needs an argument `value`");
+  // Checked here, where the page still hears of it: a store too large to save loses all of
+  // its keys at the exit.
+  std::optional<json> old;
+  if (const auto found = store.data.find(key); found != store.data.end()) {
+    old = std::move(*found);
+  }
   store.data[key] = *value;
+  if (store_text_size(store.data) > kLargestStoreFile) {
+    if (old) {
+      store.data[key] = std::move(*old);
+    } else {
+      store.data.erase(key);
+    }
+    throw StoreError("store " + path + " would be larger than " +
+                     std::to_string(kLargestStoreFile >> 20) + " MiB; the key " + key +
+                     " is not set");
+  }
   store.changed = true;
   changed(path, key, *value);
   return nullptr;

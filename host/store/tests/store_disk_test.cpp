@@ -193,16 +193,59 @@ TEST_F(StoreDiskTest, AFileOverTheLimitIsRefusedWithoutBeingRead) {
   EXPECT_NE(value.get<std::string>().find("is not valid JSON"), std::string::npos) << value;
 }
 
-TEST_F(StoreDiskTest, AStoreTooLargeToBeReadBackIsNotSaved) {
+TEST_F(StoreDiskTest, ASetThatWouldMakeTheStoreTooLargeToReadBackIsRefused) {
   const std::string path = "big.json";
-  call("set", {{"path", path}, {"key", "big"}, {"value", std::string(kLargestStoreFile, 'v')}});
-  const auto [answered, value] = call("save", {{"path", path}});
+  call("set", {{"path", path}, {"key", "small"}, {"value", "kept"}});
+  call("set", {{"path", path}, {"key", "big"}, {"value", "before"}});
+  // The text written is larger than the value by the quotes, the key and the braces.
+  const auto [answered, value] =
+      call("set", {{"path", path}, {"key", "big"}, {"value", std::string(kLargestStoreFile, 'v')}});
   EXPECT_FALSE(answered);
   EXPECT_NE(value.get<std::string>().find("would be larger than 64 MiB"), std::string::npos)
       << value;
-  EXPECT_FALSE(fs::exists(data_ / path));
-  EXPECT_EQ(call("delete", {{"path", path}, {"key", "big"}}), ok(true));
-  EXPECT_EQ(call("save", {{"path", path}}), ok(nullptr));
+  EXPECT_FALSE(
+      call("set",
+           {{"path", path}, {"key", "new"}, {"value", std::string(kLargestStoreFile - 30, 'v')}})
+          .first);
+  EXPECT_EQ(call("get", {{"path", path}, {"key", "big"}}), ok("before"));
+  EXPECT_EQ(call("has", {{"path", path}, {"key", "new"}}), ok(false));
+
+  // Right at the limit is still a store.
+  const std::size_t room = kLargestStoreFile -
+                           std::string_view("{\n  \"small\": \"kept\",\n  \"big\": \"").size() -
+                           std::string_view("\"\n}\n").size();
+  EXPECT_EQ(call("set", {{"path", path}, {"key", "big"}, {"value", std::string(room, 'v')}}),
+            ok(nullptr));
+  EXPECT_TRUE(plugin_.exit());
+  EXPECT_EQ(fs::file_size(data_ / path), kLargestStoreFile);
+  EXPECT_EQ(json::parse(read_file(data_ / path))["small"], "kept");
+}
+
+TEST_F(StoreDiskTest, ASaveThatFailsAtExitIsReported) {
+  call("set", {{"path", "lost.json"}, {"key", "k"}, {"value", 1}});
+  call("set", {{"path", "kept.json"}, {"key", "k"}, {"value", 2}});
+  // A folder where the file must go: the rename over it fails as a read-only folder's would.
+  fs::create_directories(data_ / "lost.json");
+  EXPECT_FALSE(plugin_.exit());
+  EXPECT_EQ(json::parse(read_file(data_ / "kept.json")), json({{"k", 2}}));
+}
+
+TEST_F(StoreDiskTest, TheTemporaryFilesOfSavesCutShortAreRemovedAtStart) {
+  const std::map<std::string, bool> planted = {
+      {"s.json.~a1B2c3", false},   {"nested/t.json.~ZZZZZZ", false}, {"s.json", true},
+      {"s.json.~short", true},     {"s.json.~a1B2c3d", true},        {"s.json.a1B2c3", true},
+      {"webview/x.~abcdef", true}, {"s.json.corrupt", true},
+  };
+  for (const auto& [name, kept] : planted) write_file(data_ / name, "{}");
+  fs::create_symlink(outside_ / "target.json", data_ / "l.json.~abcdef");
+
+  StorePlugin again;
+  ASSERT_TRUE(again.init(host_));
+  for (const auto& [name, kept] : planted) EXPECT_EQ(fs::exists(data_ / name), kept) << name;
+  EXPECT_TRUE(fs::is_symlink(data_ / "l.json.~abcdef"));
+  EXPECT_TRUE(fs::exists(outside_ / "target.json"));
+  // A page cannot name a store so that the next start removes it.
+  EXPECT_FALSE(call_on(again, "set", {{"path", "a.~abcdef"}, {"key", "k"}, {"value", 1}}).first);
 }
 
 TEST_F(StoreDiskTest, AnEmptyFileIsAnEmptyStore) {

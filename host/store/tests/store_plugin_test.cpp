@@ -224,6 +224,7 @@ TEST_F(StoreTest, BrokenFileIsRefusedAndLeftAlone) {
   const std::string deep = std::string(200, '[') + std::string(200, ']');
   for (const std::string& broken :
        {std::string(R"({"a": 1,)"), std::string("[1, 2]"), std::string("\"x\""),
+        std::string("{\"a\": 1}\0{\"b\": 2}", 17), std::string("{\"a\": 1} x"),
         std::string("{\"a\": \"\xFF\"}"), "{\"a\":" + deep + "}"}) {
     SCOPED_TRACE(broken.substr(0, 40));
     const fs::path file = data_ / "broken.json";

@@ -14,7 +14,8 @@ namespace vintrel {
 // Runs the application with `config`: the store plugin, then the `extra` plugins (those of the
 // builds made for the tests), the application's commands, the embedded page. `on_event` hears the
 // shell's run events. Returns only through the process's exit: status 0 when the application has
-// ended, 101 after one diagnostic line when it could not be started or its event loop failed.
+// ended, 1 when it ended but a store could not be saved, 101 after one diagnostic line when it
+// could not be started or its event loop failed.
 [[noreturn]] void start(shell::AppConfig config,
                         std::vector<std::unique_ptr<bridge::Plugin>> extra = {},
                         shell::RunEventHandler on_event = {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -11,12 +12,13 @@
 namespace vintrel {
 
 // Why `whoami` gave no answer: the operating system's error number for a run that could not be
-// started, read or waited for, or the time limit.
+// started, read or waited for, the time limit, or an answer longer than any login name.
 struct ProcessError {
   int code = 0;
   bool timed_out = false;
-  // The system's message and the number, e.g. "No such file or directory (os error 2)", or
-  // "timed out".
+  bool too_long = false;
+  // The system's message and the number, e.g. "No such file or directory (os error 2)",
+  // "timed out" or "output too long".
   std::string describe() const;
 };
 
@@ -26,11 +28,14 @@ using UserResult = base::Result<std::string, ProcessError>;
 // up the thread's main context: each reply comes from that context's loop (or at once, when the
 // run cannot start). The answer is the run's standard output, decoded as UTF-8 with U+FFFD for
 // every ill-formed sequence; its exit status and standard error are ignored. A run still going
-// after `limit` is refused, and its process group killed.
+// after `limit`, or one whose output grows past kLongestOutput, is refused, and its process
+// group killed.
 class UserLookup {
  public:
   using Reply = std::function<void(UserResult)>;
   static constexpr std::chrono::milliseconds kLimit{5000};
+  // A login name is a few bytes; what is past this is never kept.
+  static constexpr std::size_t kLongestOutput = 4096;
 
   explicit UserLookup(std::chrono::milliseconds limit = kLimit);
   UserLookup(const UserLookup&) = delete;

@@ -40,8 +40,9 @@ class Bridge {
   base::Result<void> add_plugin(std::unique_ptr<Plugin> plugin);
   // Starts every plugin, or tells why one cannot start.
   base::Result<void> init_plugins(std::filesystem::path app_data_dir);
-  // Waits for the plugins' commands under way, then tells each plugin of the exit.
-  void exit_plugins();
+  // Waits for the plugins' commands under way, then tells each plugin of the exit. False when
+  // one of them lost something.
+  bool exit_plugins();
   // Returns once the plugins' commands under way have run; their replies then wait for the
   // main thread's loop.
   void wait_for_plugins();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,7 +37,12 @@ struct InvalidCall {
   std::optional<CallIds> ids;
 };
 
-// The message read from `text`, or what is wrong with it.
+// The longest message the host reads. Each message is parsed whole on the main thread, so this
+// bounds how long one holds the window up; no call the app makes comes near it.
+inline constexpr std::size_t kLargestCallMessage = std::size_t{16} << 20;
+
+// The message read from `text`, or what is wrong with it. A text longer than
+// kLargestCallMessage is refused unread, its ids taken from its head.
 base::Result<CallMessage, InvalidCall> parse_call_message(std::string_view text);
 
 // A callback id: a JSON number holding an integer from 0 to 2^64 - 1.

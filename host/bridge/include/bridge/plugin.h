@@ -43,7 +43,8 @@ class Plugin {
   // On the task pool. `call.name()` is the COMMAND part; the reply may come from any thread.
   virtual void handle(CommandCall call) = 0;
   // Called once, on the main thread, when the event loop has ended and every command has run.
-  virtual void exit() {}
+  // False when something the plugin holds was lost (it has said why on standard error).
+  virtual bool exit() { return true; }
 };
 
 }  // namespace bridge

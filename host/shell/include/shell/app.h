@@ -60,10 +60,11 @@ class Builder {
   Builder& weather_key_at_run_time();
 
   // Builds the application and runs its event loop on this thread. When the loop ends, by the
-  // last window closing, Quit, or SIGTERM, SIGINT or SIGHUP (which take Quit's path), the
-  // plugins' commands under way finish, the plugins are told of the exit and the process exits
-  // with status 0. The call returns only when the application cannot be built (a plugin, the web
-  // context or a window cannot start) or its event loop fails.
+  // last window closing, Quit, SIGTERM, SIGINT or SIGHUP (which take Quit's path), or the
+  // display going away, the plugins' commands under way finish, the plugins are told of the exit
+  // and the process exits with status 0, or 1 when a plugin lost what it held (a store that
+  // could not be saved). The call returns only when the application cannot be built (a plugin, the
+  // web context or a window cannot start) or its event loop fails.
   Error run(AppContext context, RunEventHandler on_event = {}) &&;
 
  private:

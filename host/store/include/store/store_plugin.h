@@ -24,9 +24,11 @@ struct Settings {
 // it has changed since it was read or last saved. Every change is announced as the event
 // "store://change" with {path, key, value}. A file whose bytes are no store is refused, except
 // by "clear" and "reset", which start the store afresh; its bytes are then kept beside it,
-// under its name + ".corrupt", when the store is first written. Each store's commands wait in
+// under its name + ".corrupt", when the store is first written. A "set" that would make the
+// file larger than can be read back is refused and changes nothing. Each store's commands wait in
 // a queue of their own, so they run one at a time in the order they came while other stores'
-// run beside them. The data directory is made at the start.
+// run beside them. The data directory is made at the start, and the temporary files of saves
+// cut short are removed from it then.
 class StorePlugin final : public bridge::Plugin {
  public:
   explicit StorePlugin(Settings settings = {});
@@ -35,7 +37,7 @@ class StorePlugin final : public bridge::Plugin {
   base::Result<void> init(bridge::PluginHost& host) override;
   std::string queue_key(const bridge::CommandCall& call) const override;
   void handle(bridge::CommandCall call) override;
-  void exit() override;
+  bool exit() override;
 
  private:
   struct Store {
