@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "base/owned.h"
+
 namespace bridge {
 namespace {
 
@@ -15,17 +17,34 @@ constexpr std::string_view kClose = "\n} catch (e) { console.error(e) }\n";
 }  // namespace
 
 struct ScriptQueue::State {
-  explicit State(Evaluate e) : evaluate(std::move(e)) {}
+  explicit State(Evaluate e) : evaluate(std::move(e)) {
+    // One source for the queue's life, made ready once per turn, so a turn costs no allocation.
+    funcs = {
+        .prepare = nullptr,
+        .check = nullptr,
+        .dispatch = [](GSource* source, GSourceFunc, gpointer) -> gboolean {
+          g_source_set_ready_time(source, -1);
+          return end_of_turn(source);
+        },
+        .finalize = nullptr,
+        .closure_callback = nullptr,
+        .closure_marshal = nullptr,
+    };
+    turn_end.reset(g_source_new(&funcs, sizeof(Source)));
+    reinterpret_cast<Source*>(turn_end.get())->state = this;
+    g_source_set_priority(turn_end.get(), G_PRIORITY_DEFAULT_IDLE);
+    g_source_set_ready_time(turn_end.get(), -1);
+    g_source_attach(turn_end.get(), g_main_context_get_thread_default());
+  }
   State(const State&) = delete;
   State& operator=(const State&) = delete;
-  ~State() {
-    if (idle != 0) g_source_remove(idle);
-  }
+  ~State() { g_source_destroy(turn_end.get()); }
 
   void push(std::string script) {
-    if (idle == 0) {
+    if (!turn_open) {
       // The first of this turn: nothing is waiting that it could overtake.
-      idle = g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, &State::end_of_turn, this, nullptr);
+      turn_open = true;
+      g_source_set_ready_time(turn_end.get(), 0);
       evaluate(script);
       return;
     }
@@ -42,16 +61,23 @@ struct ScriptQueue::State {
     evaluate(script);
   }
 
-  static gboolean end_of_turn(gpointer data) {
-    auto* state = static_cast<State*>(data);
-    state->idle = 0;
-    state->flush();
-    return G_SOURCE_REMOVE;
+  struct Source {
+    GSource source;
+    State* state;
+  };
+
+  static gboolean end_of_turn(GSource* source) {
+    State& state = *reinterpret_cast<Source*>(source)->state;
+    state.turn_open = false;
+    state.flush();
+    return G_SOURCE_CONTINUE;
   }
 
   Evaluate evaluate;
   std::string batch;
-  guint idle = 0;  // set while a turn is open
+  bool turn_open = false;
+  GSourceFuncs funcs{};  // outlives the source, which goes first
+  base::Owned<GSource> turn_end;
 };
 
 ScriptQueue::ScriptQueue(Evaluate evaluate)
