@@ -443,7 +443,7 @@ for (const n of [1, 10, 100, 1000, 10000]) {
   const value = scaling(callRounds, n);
   const base = scaling(floorRounds, n);
   const limit = n === 1 ? 1.1 : n >= 1000 ? 1.0 : null;
-  row({ figure: `Time per call, ${n.toLocaleString('en-US')} unknown-command calls in flight`, subject: 'vintrel (WebDriver build)',
+  row({ figure: `Time per call, ${n.toLocaleString('en-US')} unknown-command ${n === 1 ? 'call' : 'calls'} in flight`, subject: 'vintrel (WebDriver build)',
         value, unit: perCallUs, base, baseName: 'floor',
         goal: limit && value && base ? `≤ ${limit.toFixed(2)} × floor: ${met(value.median / base.median <= limit)}` : '' });
 }
