@@ -127,6 +127,19 @@ for (const [name, figure, limit] of useful) {
                   baseName: 'GTK 4 bare viewer first frame drawn after its load' });
   }
 }
+// The limit of any start-up: the bare viewer's window with a blank page from a custom scheme,
+// and with about:blank. vintrel's load and its greeting against each show what the page itself
+// costs beyond the window, the web process and the scheme.
+const greeting = moment('vintrel-city', 'greeting');
+for (const [key, name] of [['bare-blank', 'bare window, blank custom-scheme page'], ['bare-about-blank', 'bare window, about:blank']]) {
+  const limit = field(key, 'load_ms');
+  row({ figure: 'Start-up limit: cold start to load event', subject: name, value: limit, unit: ms, base: bareLoad,
+        baseName: 'bare viewer' });
+  row({ figure: 'Start-up limit: cold start to load event', subject: 'vintrel', value: vintrelLoad, unit: ms,
+        base: limit, baseName: name });
+  row({ figure: 'Start-up limit: cold start to the greeting drawn', subject: 'vintrel, saved city', value: greeting,
+        unit: ms, base: limit, baseName: name });
+}
 // The first animation frame after the load comes at once; the one after it waits for the first
 // to be drawn, and anything that arrives after the load shows in it at the soonest.
 for (const [name, label] of [['load-frame', 'first'], ['next-frame', 'second']]) {
@@ -419,9 +432,28 @@ const floorRate = summary(floorRounds.flatMap((r) => r.in_flight));
 const inFlightCount = 1000;
 row({ figure: `Calls per second, ${inFlightCount} unknown-command calls in flight`, subject: 'vintrel (WebDriver build)',
       value: vintrelRate, unit: perSecond, base: floorRate, baseName: 'floor',
-      goal: vintrelRate && floorRate ? `≥ 0.90 × floor: ${met(vintrelRate.median / floorRate.median >= 0.9)}` : '' });
+      goal: vintrelRate && floorRate ? `≥ 1.00 × floor: ${met(vintrelRate.median / floorRate.median >= 1.0)}` : '' });
 row({ figure: `Calls per second, ${inFlightCount} calls in flight`, subject: 'floor (bare WebKitGTK program)',
       value: floorRate, unit: perSecond, base: floorRate, baseName: 'floor' });
+// How the time per call scales with the calls in flight, one figure per round; at 1000 and more
+// the bridge should keep up with the floor.
+const scaling = (rounds, n) => summary(rounds.map((r) => r.scaling_us?.[n]).filter((x) => x !== undefined));
+const perCallUs = (x) => `${fixed(x, x < 100 ? 1 : 0)} µs`;
+for (const n of [1, 10, 100, 1000, 10000]) {
+  const value = scaling(callRounds, n);
+  const base = scaling(floorRounds, n);
+  const limit = n === 1 ? 1.1 : n >= 1000 ? 1.0 : null;
+  row({ figure: `Time per call, ${n.toLocaleString('en-US')} unknown-command ${n === 1 ? 'call' : 'calls'} in flight`, subject: 'vintrel (WebDriver build)',
+        value, unit: perCallUs, base, baseName: 'floor',
+        goal: limit && value && base ? `≤ ${limit.toFixed(2)} × floor: ${met(value.median / base.median <= limit)}` : '' });
+}
+// Heap allocations of the host process per call (bench/allocs), 1000 in flight.
+const allocs = (rounds) => summary(rounds.map((r) => r.allocs_per_call).filter((x) => x !== undefined && x !== null));
+const count = (x) => fixed(x, 1);
+row({ figure: `Host heap allocations per call, ${inFlightCount} in flight`, subject: 'vintrel (WebDriver build)',
+      value: allocs(callRounds), unit: count, base: allocs(floorRounds), baseName: 'floor' });
+row({ figure: `Host heap allocations per call, ${inFlightCount} in flight`, subject: 'floor (bare WebKitGTK program)',
+      value: allocs(floorRounds), unit: count, base: allocs(floorRounds), baseName: 'floor' });
 
 // --- size ---
 

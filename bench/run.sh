@@ -132,6 +132,10 @@ measure() {
     bare-phases) cmd=(--until probe -- /usr/bin/env "LD_PRELOAD=$STAMPS" "$BIN/vintrel-bare-viewer" "$URL") ;;
     bare-nc) cmd=("${settle[@]}" --until probe -- "$BIN/vintrel-bare-viewer" "$URL" --no-compositing) ;;
     bare-nc-frame) cmd=(--moments load-finished,initialized,next-frame --until probe -- "$BIN/vintrel-bare-viewer" "$URL" --no-compositing) ;;
+    # The limit of any start-up: the same window with a blank page from a custom scheme, and
+    # with the engine's own about:blank.
+    bare-blank) cmd=(--until probe -- "$BIN/vintrel-bare-viewer" --blank) ;;
+    bare-about-blank) cmd=(--until probe -- "$BIN/vintrel-bare-viewer" about:blank) ;;
     chromium)
       if [[ $kind == memory ]]; then
         cmd=(--settle-ms "$((SETTLE_MS + 700))" --until none -- "${CHROMIUM[@]}"
@@ -186,7 +190,7 @@ if ((SANDBOX_ONLY)); then
 fi
 echo "Start-up: $RUNS runs of each subject" >&2
 rounds startup "$RUNS" vintrel vintrel-unconfined vintrel-city bare bare-frame "${GTK4_STARTUP[@]}" bare-dv bare-nc bare-nc-frame \
-  chromium vintrel-phases bare-phases
+  chromium vintrel-phases bare-phases bare-blank bare-about-blank
 echo "Memory after the load: $MEMORY_RUNS runs of each subject" >&2
 rounds memory "$MEMORY_RUNS" vintrel vintrel-unconfined bare "${GTK4_MEMORY[@]}" bare-dv bare-nc chromium
 
@@ -203,14 +207,16 @@ echo "Serving: $REPS repetitions" >&2
 
 # Calls: vintrel (WebDriver build) and the floor of any WebKitGTK call (bench/floor), both driven
 # by the same script through WebKitWebDriver, take turns: CALL_ROUNDS rounds of
-# CALLS / CALL_ROUNDS calls per command each, then 1000 calls at once, five times. Each start
+# CALLS / CALL_ROUNDS calls per command each, then 1000 calls at once, five times, the time per
+# call from 1 to 10 000 calls in flight, and the host's heap allocations per call (bench/allocs,
+# preloaded into the host alone) over five more rounds of 1000 at once. Each start
 # of a program lays out its memory anew, and the figures move with that from start to start
 # (calls in flight by up to a third), so there are many short rounds rather than a few long ones.
 CALL_ROUNDS=8
 echo "Calls: $CALLS of each, in $CALL_ROUNDS rounds beside the floor" >&2
 for ((i = 1; i <= CALL_ROUNDS; i++)); do
   for subject in "$BIN/vintrel-bare-bridge:floor" "$ROOT/$WD_BUILD/vintrel:calls"; do
-    VINTREL_BIN=${subject%:*} node bench/calls/calls.mjs "$((CALLS / CALL_ROUNDS))" 100 1000 5 \
+    VINTREL_ALLOCS_LIB=$BIN/vintrel-malloc-counter.so VINTREL_BIN=${subject%:*} node bench/calls/calls.mjs "$((CALLS / CALL_ROUNDS))" 100 1000 5 \
       >>"$OUT/${subject##*:}.jsonl"
   done
 done

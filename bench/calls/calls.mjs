@@ -8,9 +8,15 @@
 // floor's is not) for a few seconds, drawing frames in the web process and the host meanwhile.
 // Prints one JSON object: for each command, the per-call time of every batch in milliseconds
 // and the CPU time per call of the host and of the web process; and, for the unknown command,
-// calls per second with IN_FLIGHT calls made at once, ROUNDS times.
+// calls per second with IN_FLIGHT calls made at once, ROUNDS times; the microseconds per call
+// with 1, 10, 100, 1000 and 10 000 calls in flight; and, when VINTREL_ALLOCS_LIB names the
+// allocation counter (bench/allocs), the host's heap allocations per call at IN_FLIGHT.
 //
 //   VINTREL_BIN=build/bench-webdriver/vintrel node bench/calls/calls.mjs [CALLS [BATCH [IN_FLIGHT [ROUNDS]]]]
+
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { basename, join } from 'node:path';
 
 import { launch } from '../../e2e/lib/app.mjs';
 import { cpuSeconds, descendants, findHost } from '../lib/process-tree.mjs';
@@ -49,19 +55,28 @@ async function cpuOf(host, work) {
 }
 
 // The page's call client: `call()` makes one call of `cmd` and settles with its answer.
+// Ids are drawn as lib/ipc.ts draws them: random, but never one whose property is in use, so
+// that with many calls in flight no call takes over another's callback.
 const callClient = `
-  const id = () => window.crypto.getRandomValues(new Uint32Array(1))[0];
+  const id = () => {
+    for (;;) {
+      const n = window.crypto.getRandomValues(new Uint32Array(1))[0];
+      if (!(('_' + n) in window)) return n;
+    }
+  };
   const once = (name, settle) => Object.defineProperty(window, name, {
     value: (value) => settle(value), writable: false, configurable: true, enumerable: false });
   const call = () => new Promise((resolve, reject) => {
-    const callback = id();
-    const error = id();
+    let callback;
+    let error;
     const finish = (settle) => (value) => {
       Reflect.deleteProperty(window, '_' + callback);
       Reflect.deleteProperty(window, '_' + error);
       settle(value);
     };
+    callback = id();
     once('_' + callback, finish(resolve));
+    error = id();
     once('_' + error, finish(reject));
     window.__SHELL_IPC__({ cmd, callback, error });
   });`;
@@ -110,7 +125,42 @@ const inFlightInPage = `
     done(perSecond);
   })();`;
 
-const app = await launch({ whoami: null });
+// Runs in the page: for each count of calls in flight, groups of that many calls made at once
+// and every answer awaited, as many groups as make up about `total` calls; the microseconds per
+// call at each count.
+const scalingInPage = `
+  const [cmd, counts, total] = arguments;
+  const done = arguments[arguments.length - 1];
+  ${callClient}
+  (async () => {
+    const perCall = {};
+    for (const count of counts) {
+      const groups = Math.max(2, Math.ceil(total / count));
+      const start = performance.now();
+      for (let g = 0; g < groups; g++) {
+        await Promise.all(Array.from({ length: count }, () => call().catch(() => {})));
+      }
+      perCall[count] = ((performance.now() - start) * 1000) / (groups * count);
+    }
+    done(perCall);
+  })();`;
+
+// With VINTREL_ALLOCS_LIB (bench/allocs), the host's heap allocations are counted: the library
+// writes its count on SIGUSR2.
+const allocsLib = process.env.VINTREL_ALLOCS_LIB;
+const allocsFile = allocsLib ? join(mkdtempSync(join(tmpdir(), 'vintrel-allocs-')), 'count') : null;
+const env = allocsLib
+  ? { LD_PRELOAD: allocsLib, VINTREL_ALLOCS_IN: basename(process.env.VINTREL_BIN), VINTREL_ALLOCS_FILE: allocsFile }
+  : {};
+async function allocations(host) {
+  rmSync(allocsFile, { force: true });
+  process.kill(host, 'SIGUSR2');
+  for (let i = 0; i < 100 && !existsSync(allocsFile); i++) await sleep(20);
+  await sleep(20);
+  return Number(readFileSync(allocsFile, 'utf8'));
+}
+
+const app = await launch({ whoami: null, env });
 try {
   await app.session.cmd('POST', '/timeouts', { script: 300000 });
   const host = findHost();
@@ -123,7 +173,14 @@ try {
     result[cmd] = { ...value, host_cpu_us: perCall(hostCpu), web_cpu_us: perCall(web) };
   }
   const perSecond = await app.session.executeAsync(inFlightInPage, 'x', inFlight, rounds);
-  process.stdout.write(JSON.stringify({ calls, batch, warmup, idle_after_ms: idleAfterMs, commands: result, in_flight: perSecond }) + '\n');
+  const scaling_us = await app.session.executeAsync(scalingInPage, 'x', [1, 10, 100, 1000, 10000], 2000);
+  let allocs_per_call;
+  if (allocsLib) {
+    const before = await allocations(host);
+    await app.session.executeAsync(inFlightInPage, 'x', inFlight, rounds);
+    allocs_per_call = ((await allocations(host)) - before) / (inFlight * rounds);
+  }
+  process.stdout.write(JSON.stringify({ calls, batch, warmup, idle_after_ms: idleAfterMs, commands: result, in_flight: perSecond, scaling_us, allocs_per_call }) + '\n');
 } finally {
   await app.close();
 }

@@ -10,6 +10,10 @@
 //   vintrel-bare-viewer URL --no-compositing
 //                                        the same drawn without accelerated compositing,
 //                                        as vintrel's shell draws
+//   vintrel-bare-viewer --blank          a blank page from a custom URI scheme of the program's
+//                                        own (its URL is blank:///): what the window, the web
+//                                        process and a scheme cost without any page
+//   vintrel-bare-viewer about:blank      the engine's own blank page
 //
 // It writes the same probe lines as a probe build of vintrel ("vintrel-probe MOMENT USEC", GLib's
 // monotonic clock, on standard error): "load-finished" when the load has finished,
@@ -54,6 +58,7 @@ struct Viewer {
   bool list_requests = false;
   bool document_viewer = false;
   bool no_compositing = false;
+  bool blank = false;
   std::vector<std::string> requests;
   bool loaded = false;
   bool noticed = false;
@@ -129,6 +134,17 @@ void on_activate(GtkApplication* app, gpointer data) {
     webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
                                                      WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   }
+  if (viewer.blank) {
+    webkit_web_context_register_uri_scheme(
+        webkit_web_view_get_context(view), "blank",
+        [](WebKitURISchemeRequest* request, gpointer) {
+          constexpr std::string_view kPage = "<!DOCTYPE html><title></title>";
+          const Ref<GInputStream> stream(
+              g_memory_input_stream_new_from_data(kPage.data(), kPage.size(), nullptr));
+          webkit_uri_scheme_request_finish(request, stream.get(), kPage.size(), "text/html");
+        },
+        nullptr, nullptr);
+  }
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load), &viewer);
   if (viewer.list_requests) {
     g_signal_connect(view, "resource-load-started", G_CALLBACK(on_resource), &viewer);
@@ -142,12 +158,14 @@ void on_activate(GtkApplication* app, gpointer data) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s URL [--requests | --document-viewer | --no-compositing]\n",
+    std::fprintf(stderr,
+                 "usage: %s URL [--requests | --document-viewer | --no-compositing] | --blank\n",
                  argv[0]);
     return 2;
   }
   Viewer viewer;
-  viewer.url = argv[1];
+  viewer.blank = std::string_view(argv[1]) == "--blank";
+  viewer.url = viewer.blank ? "blank:///" : argv[1];
   const std::string_view option = argc > 2 ? argv[2] : "";
   viewer.list_requests = option == "--requests";
   viewer.document_viewer = option == "--document-viewer";

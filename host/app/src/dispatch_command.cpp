@@ -11,6 +11,10 @@ Commands::Commands(std::chrono::milliseconds user_limit) : users_(user_limit) {}
 
 void Commands::dispatch(bridge::CommandCall call) {
   using namespace std::string_view_literals;
+  if (call.name() != "user"sv && users_.idle()) {
+    std::move(call).refuse_unknown();  // nothing waits that the refusal could overtake
+    return;
+  }
   // The call is held until its reply: dropped unanswered, it refuses itself. Replies keep the
   // order of the calls, so a refusal waits for the lookups asked before it.
   auto held = std::make_shared<bridge::CommandCall>(std::move(call));

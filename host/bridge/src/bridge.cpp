@@ -105,7 +105,7 @@ bool Bridge::is_own_page(std::string_view page_url) const {
 }
 
 void Bridge::on_message(std::string_view text, const std::string& window, std::string_view page_url,
-                        ScriptSink sink) {
+                        const ScriptSink& sink) {
   // The signal handler that calls this is C code: nothing may be thrown through it.
   try {
     auto parsed = parse_call_message(text);

@@ -12,6 +12,11 @@
   var fromEntries = Object.fromEntries;
   var defineProperty = Object.defineProperty;
   var freeze = Object.freeze;
+  var keys = Object.keys;
+  var getPrototypeOf = Object.getPrototypeOf;
+  var isArray = Array.isArray;
+  var ObjectPrototype = Object.prototype;
+  var ArrayPrototype = Array.prototype;
   var NativeMap = Map;
   var NativeCustomEvent = CustomEvent;
   var dispatch = EventTarget.prototype.dispatchEvent;
@@ -22,9 +27,29 @@
     return value instanceof NativeMap ? fromEntries(value) : value;
   }
 
+  // Whether `value` may hold something the replacer changes. A replacer makes stringify several
+  // times slower, and most messages hold only strings, numbers and plain objects and arrays of
+  // them. Anything else, or nesting deeper than a few levels, is left to the replacer.
+  function needsReplacer(value, depth) {
+    if (value === null || typeof value !== "object") return false;
+    if (depth > 4) return true;
+    var prototype = getPrototypeOf(value);
+    if (prototype === ArrayPrototype && isArray(value)) {
+      for (var i = 0; i < value.length; i++) if (needsReplacer(value[i], depth + 1)) return true;
+      return false;
+    }
+    if (prototype !== ObjectPrototype && prototype !== null) return true;
+    if (typeof value.toJSON === "function") return true;
+    var names = keys(value);
+    for (var j = 0; j < names.length; j++) {
+      if (needsReplacer(value[names[j]], depth + 1)) return true;
+    }
+    return false;
+  }
+
   defineProperty(window, "__SHELL_IPC__", {
     value: freeze(function (message) {
-      var text = stringify(message, replacer);
+      var text = needsReplacer(message, 0) ? stringify(message, replacer) : stringify(message);
       dispatch.call(target, new NativeCustomEvent("@VINTREL_BRIDGE_EVENT@", { detail: text }));
     }),
   });

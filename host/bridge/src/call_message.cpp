@@ -1,6 +1,9 @@
 #include "bridge/call_message.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 #include <utility>
 
 #include "bridge/json_text.h"
@@ -77,6 +80,45 @@ std::optional<CallIds> readable_ids(std::string_view text) {
   return reader.ids();
 }
 
+// Reads `text` when it is a plain call exactly as the page's bridge writes one,
+// {"cmd":"NAME","callback":N,"error":N} with a name of printable ASCII needing no escape, in one
+// pass and without a JSON tree. Anything else, even the same message written another way, is
+// left to the parser, so both read every text they accept alike.
+std::optional<CallMessage> read_plain_call(std::string_view text) {
+  const auto take = [&text](std::string_view expected) {
+    if (!text.starts_with(expected)) return false;
+    text.remove_prefix(expected.size());
+    return true;
+  };
+  const auto id = [&text]() -> std::optional<std::uint64_t> {
+    // JSON allows no leading zero; from_chars refuses what does not fit.
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    if (text.front() == '0' && text.size() > 1 && text[1] >= '0' && text[1] <= '9')
+      return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (failed != std::errc{}) return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return value;
+  };
+  if (!take(R"({"cmd":")")) return std::nullopt;
+  const auto name_end = std::find_if(text.begin(), text.end(), [](char c) {
+    return c == '"' || c == '\\' || c < 0x20 || c > 0x7e;
+  });
+  if (name_end == text.end() || *name_end != '"') return std::nullopt;
+  CallMessage message;
+  message.cmd.assign(text.begin(), name_end);
+  text.remove_prefix(static_cast<std::size_t>(name_end - text.begin()) + 1);
+  if (!take(R"(,"callback":)")) return std::nullopt;
+  const auto callback = id();
+  if (!callback || !take(R"(,"error":)")) return std::nullopt;
+  const auto error = id();
+  if (!error || text != "}") return std::nullopt;
+  message.callback = *callback;
+  message.error = *error;
+  return message;
+}
+
 }  // namespace
 
 std::optional<std::uint64_t> callback_id(const json& value) {
@@ -105,6 +147,7 @@ base::Result<CallMessage, InvalidCall> parse_call_message(std::string_view text)
   const auto invalid = [text](std::string why) {
     return InvalidCall{std::move(why), readable_ids(text)};
   };
+  if (auto plain = read_plain_call(text)) return std::move(*plain);
   auto parsed = parse_json(text);
   if (!parsed) return invalid(std::string(kInvalid) + parsed.error().message);
   json root = std::move(parsed).value();

@@ -100,7 +100,29 @@ base::Result<json> parse_json(std::string_view text) {
   }
 }
 
+// A string of printable ASCII, as most answers and refusals are, written as dump writes it
+// (escaping only the quote and the backslash) with one allocation instead of dump's three.
+std::optional<std::string> plain_ascii_string(const json& value) {
+  if (!value.is_string()) return std::nullopt;
+  const auto& text = value.get_ref<const std::string&>();
+  std::size_t escapes = 0;
+  for (const char c : text) {
+    if (c < 0x20 || c > 0x7e) return std::nullopt;
+    escapes += c == '"' || c == '\\';
+  }
+  std::string out;
+  out.reserve(text.size() + escapes + 2);
+  out += '"';
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
 std::string compact_json(const json& value, json::error_handler_t on_invalid) {
+  if (auto plain = plain_ascii_string(value)) return std::move(*plain);
   std::string text = value.dump(-1, ' ', false, on_invalid);
   escape_line_separators(text);
   return text;

@@ -1,6 +1,8 @@
 #include "bridge/reply_script.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 #include "bridge/json_text.h"
 
@@ -14,23 +16,43 @@ bool needs_escape(char c) {
   return c == '\\' || c == '\'';
 }
 
-std::string callback_property(std::uint64_t id) {
-  return "window[\"_" + std::to_string(id) + "\"]";
-}
+constexpr std::string_view kWarnOpen = "console.warn(\"[vintrel] Couldn't find callback id ";
+constexpr std::string_view kWarnClose =
+    " in window. This happens when the page is reloaded while the host is still running an "
+    "asynchronous operation.\")";
 
-// Calls the page's callback `id` with `argument` if the page still has it, and runs `otherwise`
-// (when given) if it does not.
-std::string guarded_call(std::uint64_t id, std::string_view argument, std::string_view otherwise) {
-  const std::string property = callback_property(id);
+// Calls the page's callback `id` with `argument` if the page still has it, and warns (when
+// asked to) if it does not. Written into one string of the right size: a reply is made for every
+// call, and this is most of its text.
+std::string guarded_call(std::uint64_t id, std::string_view argument, bool warn) {
+  char digits[20];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), id).ptr;
+  const std::string_view number(digits, static_cast<std::size_t>(end - digits));
+  constexpr std::string_view kIf = "\n    if (window[\"_";
+  constexpr std::string_view kThen = "\"]) {\n      window[\"_";
+  constexpr std::string_view kCall = "\"](";
+  constexpr std::string_view kEnd = ")\n    }";
+  constexpr std::string_view kElse = " else {\n      ";
+  constexpr std::string_view kElseEnd = "\n    }";
+
   std::string script;
-  script.reserve(argument.size() + otherwise.size() + 64);
-  script += "\n    if (" + property + ") {\n      " + property + "(";
+  script.reserve(
+      kIf.size() + kThen.size() + kCall.size() + kEnd.size() + 2 * number.size() + argument.size() +
+      (warn ? kElse.size() + kWarnOpen.size() + number.size() + kWarnClose.size() + kElseEnd.size()
+            : 0));
+  script += kIf;
+  script += number;
+  script += kThen;
+  script += number;
+  script += kCall;
   script += argument;
-  script += ")\n    }";
-  if (!otherwise.empty()) {
-    script += " else {\n      ";
-    script += otherwise;
-    script += "\n    }";
+  script += kEnd;
+  if (warn) {
+    script += kElse;
+    script += kWarnOpen;
+    script += number;
+    script += kWarnClose;
+    script += kElseEnd;
   }
   return script;
 }
@@ -58,14 +80,11 @@ std::string script_argument(std::string json, std::size_t parse_form_limit) {
 }
 
 std::string reply_script(std::uint64_t id, std::string_view argument) {
-  return guarded_call(id, argument,
-                      "console.warn(\"[vintrel] Couldn't find callback id " + std::to_string(id) +
-                          " in window. This happens when the page is reloaded while the host is "
-                          "still running an asynchronous operation.\")");
+  return guarded_call(id, argument, true);
 }
 
 std::string callback_script(std::uint64_t id, std::string_view argument) {
-  return guarded_call(id, argument, {});
+  return guarded_call(id, argument, false);
 }
 
 std::string console_error_script(std::string_view error_text) {

@@ -1,6 +1,7 @@
 #include "bridge/bridge_script.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,35 @@ process.stdout.write(stringify(posted));
   EXPECT_EQ(
       (*result)[1].get<std::string>(),
       R"({"cmd":"user","callback":1,"error":2,"m":{"a":1,"b":{"c":[2,{}]}},"list":[{"d":null}]})");
+}
+
+// Messages without a Map skip the replacer; wherever a Map hides, the text is still the one the
+// replacer writes.
+TEST(BridgeScript, MapsAreFoundWhereverTheyHide) {
+  const auto result = run(page(R"js(
+const reference = (m) => stringify(m, (k, v) => v instanceof NativeMap ? Object.fromEntries(v) : v);
+const deep = (n) => n === 0 ? new NativeMap([["z", 1]]) : { n: deep(n - 1) };
+class Box { constructor() { this.m = new NativeMap([["a", 1]]); } }
+const bare = Object.create(null);
+bare.m = new NativeMap([["b", 2]]);
+const cases = [
+  { s: "text", n: 1.5, t: true, z: null, list: [1, "2", [3, { four: 4 }]], o: { p: { q: "r" } } },
+  { deep: deep(9) },
+  { list: [[[[[[new NativeMap([["y", 2]])]]]]]] },
+  { box: new Box() },
+  { bare },
+  { later: { toJSON: () => new NativeMap([["c", 3]]) } },
+  { date: new Date(0), skipped: undefined, f: () => 1 },
+];
+const same = cases.map((m) => {
+  posted.length = 0;
+  window.__SHELL_IPC__(m);
+  return posted[0] === reference(m) ? true : posted[0];
+});
+process.stdout.write(stringify(same));
+)js"));
+  if (!result) GTEST_SKIP() << "Node.js is not installed";
+  EXPECT_EQ(*result, json(std::vector<bool>(7, true)));
 }
 
 TEST(BridgeScript, OnlyTextsCrossToTheChannelAndTheNoticeGoesOnce) {

@@ -117,6 +117,15 @@ TEST(CommandCall, UnserialisableValueRejectsWithTheSerialisationError) {
 
 // Runs the scripts in a JavaScript engine: each must call its callback with an equal value,
 // including line and paragraph separators, apostrophes and backslashes in both forms.
+TEST(ReplyScript, StringsAreWrittenAsTheJsonLibraryWritesThem) {
+  std::string every_ascii;
+  for (char c = 1; c < 0x7f; ++c) every_ascii += c;
+  for (const std::string& text : {std::string(), every_ascii, std::string("say \"hi\" \\ / back"),
+                                  std::string("n\xC3\xA9"), std::string("\x7f")}) {
+    EXPECT_EQ(compact_json(text), json(text).dump()) << text;
+  }
+}
+
 TEST(ReplyScript, EvaluatesToTheSameValue) {
   const std::vector<json> values = {
       "ana\n",

@@ -3,6 +3,7 @@
 #include "base/signal.h"
 #include "bridge/bridge_script.h"
 #include "page_recovery.h"
+#include "view_scripts.h"
 
 namespace shell {
 namespace {
@@ -61,6 +62,7 @@ void on_keys_seen(GObject* source, GAsyncResult* result, gpointer data) {
 }
 
 void ask_keys_seen(WebKitWebView* view, GtkWindow* window) {
+  flush_scripts(view);
   webkit_web_view_evaluate_javascript(view, kKeyCountQuery, -1, bridge::kBridgeWorld, nullptr,
                                       nullptr, on_keys_seen,
                                       std::make_unique<CloseWaiter>(window).release());

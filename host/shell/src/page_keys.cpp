@@ -6,6 +6,7 @@
 #include "base/signal.h"
 #include "bridge/bridge_script.h"
 #include "release.h"
+#include "view_scripts.h"
 
 namespace shell {
 namespace {
@@ -54,6 +55,7 @@ struct Probe {
 
 void send_probe(WebKitWebView* view, HeldKey& state) {
   const unsigned number = ++state.probe;
+  flush_scripts(view);
   webkit_web_view_evaluate_javascript(
       view, "0", -1, bridge::kBridgeWorld, nullptr, nullptr,
       +[](GObject*, GAsyncResult* result, gpointer data) {

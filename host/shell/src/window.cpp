@@ -16,6 +16,7 @@
 #include "page_recovery.h"
 #include "release.h"
 #include "size_limits.h"
+#include "view_scripts.h"
 
 namespace shell {
 namespace {
@@ -25,6 +26,7 @@ struct ViewState {
   std::string label;
   bridge::Bridge* bridge;
   std::shared_ptr<WeakRef<WebKitWebView>> view;
+  bridge::ScriptSink replies;
 };
 
 std::string page_address(std::string_view base, std::string_view url) {
@@ -35,24 +37,13 @@ std::string page_address(std::string_view base, std::string_view url) {
   return address;
 }
 
-bridge::ScriptSink sink_for(const std::shared_ptr<WeakRef<WebKitWebView>>& view) {
-  return [view](std::string script) {
-    if (auto v = view->get()) {
-      webkit_web_view_evaluate_javascript(v.get(), script.data(),
-                                          static_cast<gssize>(script.size()), nullptr, nullptr,
-                                          nullptr, nullptr, nullptr);
-    }
-  };
-}
-
 void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, ViewState* state) {
   auto view = state->view->get();
   if (!view) return;
   auto text = adopt(jsc_value_to_string(webkit_javascript_result_get_js_value(result)));
   // Where the message came from is what the web view knows of its page, not what it claims.
   const char* uri = webkit_web_view_get_uri(view.get());
-  state->bridge->on_message(text ? text.get() : "", state->label, uri ? uri : "",
-                            sink_for(state->view));
+  state->bridge->on_message(text ? text.get() : "", state->label, uri ? uri : "", state->replies);
 }
 
 void add_top_frame_script(WebKitUserContentManager* manager, std::string_view source,
@@ -138,6 +129,7 @@ Owned<WebKitWebView> load_view(const WindowConfig& config, const WindowServices&
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", services.context, "user-content-manager",
                    manager.get(), "is-controlled-by-automation", services.automation, nullptr))));
   state->view = std::make_shared<WeakRef<WebKitWebView>>(view.get());
+  state->replies = keep_script_queue(view.get());
   trim_heap_after_loads(view.get());
   // The driver's screenshots wait for the page's next repaint when it is drawn without
   // compositing, and a still page never repaints: the WebDriver build keeps compositing.

@@ -47,6 +47,8 @@ class UserLookup {
   void lookup(Reply reply);
   // Runs `step` once every reply asked for before it has been made: at once when none waits.
   void after(std::function<void()> step);
+  // Whether nothing is under way or waiting: a step would run at once.
+  bool idle() const noexcept { return !running_ && waiting_.empty() && !pumping_; }
 
  private:
   class Run;

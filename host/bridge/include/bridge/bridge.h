@@ -50,7 +50,7 @@ class Bridge {
   // One text posted by the page shown in `window`, whose address the web view reports as
   // `page_url`. Every script the call produces goes to `sink`.
   void on_message(std::string_view text, const std::string& window, std::string_view page_url,
-                  ScriptSink sink);
+                  const ScriptSink& sink);
 
   // Called on every page-load notice, with the window that sent it.
   void on_load_notice(std::function<void(const std::string& window)> observer);
