@@ -123,8 +123,8 @@ struct Runtime {
   Owned<WebKitWebContext> web_context;
   Owned<WebKitWebsiteDataManager> website_data;
   Owned<GMenu> menu;
-  std::vector<Owned<WebKitWebView>> views;  // loading, until their windows take them
-  WebKitWebView* main_view = nullptr;       // owned by its window
+  std::vector<std::unique_ptr<Window>> windows;  // one for each of the configuration's
+  WebKitWebView* main_view = nullptr;            // the first window's
   bool activated = false;
   std::optional<Error> failure;  // why the application could not start
 };
@@ -195,14 +195,16 @@ base::Result<void> prepare(Runtime& rt) {
   }
 
   const WindowServices services = window_services(rt);
-  for (const WindowConfig& window : rt.context.config.windows) {
-    auto view = load_view(window, services);
-    if (!view) return Error{formatted(_("cannot make the window %s"), window.label.c_str())};
+  for (const WindowConfig& config : rt.context.config.windows) {
+    auto window = std::make_unique<Window>(config, services);
+    if (!window->view()) {
+      return Error{formatted(_("cannot make the window %s"), config.label.c_str())};
+    }
     if (rt.main_view == nullptr) {
-      rt.main_view = view.get();
+      rt.main_view = window->view();
       base::connect(rt.main_view, "load-changed", on_first_load, &rt);
     }
-    rt.views.push_back(std::move(view));
+    rt.windows.push_back(std::move(window));
   }
   rt.bridge.on_load_notice([&rt, first = true](const std::string&) mutable {
     if (!std::exchange(first, false)) return;
@@ -214,11 +216,7 @@ base::Result<void> prepare(Runtime& rt) {
 // Puts each view into its window and shows it.
 void start(GtkApplication* app, Runtime& rt) {
   const WindowServices services = window_services(rt);
-  const auto& windows = rt.context.config.windows;
-  for (std::size_t i = 0; i < windows.size(); ++i) {
-    open_window(app, windows[i], services, rt.views[i].get());
-  }
-  rt.views.clear();  // the windows hold them now
+  for (const auto& window : rt.windows) window->open(app, services);
   if (rt.main_view != nullptr) {
     // Presenting the window may have mapped it already.
     if (gtk_widget_get_mapped(GTK_WIDGET(rt.main_view))) {

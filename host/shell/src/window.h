@@ -1,7 +1,12 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -11,6 +16,10 @@
 #include "shell/config.h"
 
 namespace shell {
+
+// The script world of the shell's own scripts: the key count and the probes of whether the page
+// answers. The page's scripts cannot see it, nor the bridge's channel.
+inline constexpr char kShellWorld[] = "vintrel-shell";
 
 // What a window needs from the running application.
 struct WindowServices {
@@ -25,14 +34,116 @@ struct WindowServices {
   std::span<const std::string> page_scripts;  // after the bridge's, in the page's world
 };
 
-// The web view of one window of the configuration, already loading its page. It is made before
-// its window, so that the web process starts up while GTK starts the application and makes the
-// window.
-Owned<WebKitWebView> load_view(const WindowConfig& config, const WindowServices& services);
+// One window of the configuration: the application window, its web view and everything the
+// shell keeps about them. The web view is made first, already loading its page, so that the web
+// process starts up while GTK starts the application; open() then makes the window around it.
+// The application owns the Window for the whole run, so the signals and callbacks below may
+// point at it; it disconnects them when it goes.
+//
+// The facets live in files of their own: window_keys.cpp (the one path of a key press),
+// window_recovery.cpp (a web process that ends), window_close.cpp (closing after the page has
+// taken its keys); window.cpp makes the view and the window.
+class Window {
+ public:
+  Window(const WindowConfig& config, const WindowServices& services);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
 
-// Makes and shows one window of the configuration around a view from load_view. The
-// application owns the window, and the window the view.
-void open_window(GtkApplication* app, const WindowConfig& config, const WindowServices& services,
-                 WebKitWebView* view);
+  // Makes and shows the window around the view (once GTK has started the application).
+  void open(GtkApplication* app, const WindowServices& services);
+
+  WebKitWebView* view() const { return view_.get(); }
+  GtkWindow* window() const { return window_.get(); }  // none before open()
+  GtkMenuShell* menu_bar() const { return menu_bar_; }
+
+  // Runs `script` in the shell's world of the page; `done` gets its value (null when the page
+  // gave none: the web process ended, or the script threw), unless the window has gone by then.
+  using ScriptDone = std::function<void(Window&, JSCValue*)>;
+  void run_script(std::string_view script, ScriptDone done = {});
+
+ private:
+  // How far the page can take keys now.
+  enum class Page {
+    answering,  // a web process runs it and answered the last probe in time
+    silent,     // the last probe has waited too long; until an answer comes
+    ended,      // its web process has ended (a new one may be starting)
+  };
+  enum class Closing { open, waiting, done };
+
+  // Counts, in the shell's world, the key events the page has been handed.
+  static constexpr char kKeyCountScript[] =
+      "globalThis.__vintrelKeys = 0;"
+      "for (const type of ['keydown', 'keyup'])"
+      "  addEventListener(type, () => { ++globalThis.__vintrelKeys; }, true);";
+  static constexpr char kKeyCountQuery[] = "globalThis.__vintrelKeys ?? 0";
+
+  // A shortcut key the page has been given and may still hand back.
+  struct SentKey {
+    Owned<GdkEvent> event;
+    bool acted = false;  // the window ran its shortcut already, without waiting for the page
+  };
+
+  // Runs `then` after `ms`, unless the window has gone by then.
+  void after(unsigned ms, std::function<void(Window&)> then);
+
+  // window_keys.cpp
+  void route_keys();
+  bool on_key(GdkEventKey* key);
+  bool page_takes_keys() const;
+  void hold(const GdkEventKey& key);
+  void probe();
+  void release_keys();
+  static gboolean on_window_key(GtkWidget* widget, GdkEvent* event, Window* self);
+  static gboolean on_view_key(GtkWidget* widget, GdkEvent* event, Window* self);
+  static void on_responsive(WebKitWebView* view, GParamSpec* spec, Window* self);
+
+  // window_recovery.cpp
+  void recover_page();
+  void add_fallback_view(GtkWidget* box);
+  void load_again();
+  void on_ended(WebKitWebProcessTerminationReason reason);
+  static void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
+                            Window* self);
+
+  // window_close.cpp
+  void close_after_page();
+  bool keep_open();  // the window's close request: true while it waits for the page
+  void ask_keys_seen();
+  void finish_close();
+  static gboolean on_delete(GtkWidget* widget, GdkEvent* event, Window* self);
+
+  // window.cpp
+  static void on_message(WebKitUserContentManager* manager, WebKitJavascriptResult* result,
+                         Window* self);
+
+  const WindowConfig& config_;
+  bridge::Bridge* bridge_;
+  std::string address_;  // the page the window opens, and loads again after a web process ends
+  Owned<WebKitUserContentManager> scripts_;
+  Owned<WebKitWebView> view_;
+  Owned<GtkWindow> window_;
+  GtkMenuShell* menu_bar_ = nullptr;  // owned by the window
+  // Callbacks that outlast a call hold this weakly: they find the window gone once it is.
+  std::shared_ptr<Window*> self_ = std::make_shared<Window*>(this);
+
+  // Keys.
+  Page page_ = Page::answering;
+  std::deque<SentKey> sent_;
+  // A handed-back key that GTK's own handling goes on with. The page has had it: when GTK offers
+  // it to the focused web view once more, the view lets it pass instead of sending it again.
+  const GdkEventKey* passing_ = nullptr;
+  unsigned probe_ = 0;     // the number of the last probe sent
+  unsigned answered_ = 0;  // and of the last one answered
+
+  // Recovery.
+  std::deque<gint64> ends_;       // the last minute's, oldest first
+  GtkWidget* fallback_ = nullptr;  // owned by the window, once there is one
+  GtkWidget* reload_ = nullptr;    // the fallback's first button
+
+  // Closing.
+  Closing closing_ = Closing::open;
+  std::optional<double> keys_seen_;  // the page's count of key events, at the last answer
+};
 
 }  // namespace shell
