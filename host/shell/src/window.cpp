@@ -112,7 +112,8 @@ void on_script_done(GObject* view, GAsyncResult* result, gpointer data) {
   const auto reply = base::take_c_data<ScriptReply>(data);
   auto value =
       adopt(webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, nullptr));
-  if (const auto window = reply->window.lock(); window && *window) reply->done(**window, value.get());
+  if (const auto window = reply->window.lock(); window && *window)
+    reply->done(**window, value.get());
 }
 
 struct Later {
@@ -131,9 +132,9 @@ Window::Window(const WindowConfig& config, const WindowServices& services)
   apply_theme(config.theme);
   scripts_ = content_manager(services.page_scripts, services.freeze_prototype, kKeyCountScript);
   base::connect(scripts_.get(), "script-message-received::ipc", on_message, this);
-  view_ = ref_sink(WEBKIT_WEB_VIEW(g_object_new(
-      WEBKIT_TYPE_WEB_VIEW, "web-context", services.context, "user-content-manager",
-      scripts_.get(), "is-controlled-by-automation", services.automation, nullptr)));
+  view_ = ref_sink(WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", services.context, "user-content-manager",
+                   scripts_.get(), "is-controlled-by-automation", services.automation, nullptr)));
   trim_heap_after_loads(view_.get());
   // The driver's screenshots wait for the page's next repaint when it is drawn without
   // compositing, and a still page never repaints: the WebDriver build keeps compositing.

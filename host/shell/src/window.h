@@ -137,7 +137,7 @@ class Window {
   unsigned answered_ = 0;  // and of the last one answered
 
   // Recovery.
-  std::deque<gint64> ends_;       // the last minute's, oldest first
+  std::deque<gint64> ends_;        // the last minute's, oldest first
   GtkWidget* fallback_ = nullptr;  // owned by the window, once there is one
   GtkWidget* reload_ = nullptr;    // the fallback's first button
 

@@ -61,8 +61,8 @@ bool Window::on_key(GdkEventKey* key) {
   // Focus elsewhere (the fallback view's buttons): GTK's own order.
   if (gtk_window_get_focus(window) != GTK_WIDGET(view_.get())) return false;
 
-  const auto sent = std::ranges::find_if(
-      sent_, [key](const SentKey& k) { return same_key(k.event->key, *key); });
+  const auto sent =
+      std::ranges::find_if(sent_, [key](const SentKey& k) { return same_key(k.event->key, *key); });
   const bool handed_back = sent != sent_.end();
   if (!handed_back && !page_takes_keys() && gtk_window_activate_key(window, key)) return true;
 
@@ -85,7 +85,8 @@ bool Window::page_takes_keys() const {
 
 void Window::hold(const GdkEventKey& key) {
   if ((key.state & kShortcutModifiers) == 0) return;
-  sent_.push_back({.event = Owned<GdkEvent>(gdk_event_copy(reinterpret_cast<const GdkEvent*>(&key)))});
+  sent_.push_back(
+      {.event = Owned<GdkEvent>(gdk_event_copy(reinterpret_cast<const GdkEvent*>(&key)))});
   if (sent_.size() > kKeysKept) sent_.pop_front();
   if (!edits_page(key)) probe();
 }

@@ -33,8 +33,7 @@ void Window::recover_page() {
   base::connect(view_.get(), "web-process-terminated", on_terminated, this);
 }
 
-void Window::on_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason,
-                           Window* self) {
+void Window::on_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, Window* self) {
   self->on_ended(reason);
 }
 

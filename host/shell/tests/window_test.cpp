@@ -105,8 +105,7 @@ class WindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     context_ = adopt(webkit_web_context_new_ephemeral());
-    webkit_web_context_register_uri_scheme(context_.get(), "vintrel", serve_page, nullptr,
-                                           nullptr);
+    webkit_web_context_register_uri_scheme(context_.get(), "vintrel", serve_page, nullptr, nullptr);
     app_ = adopt(gtk_application_new("com.example.VintrelWindowTest", G_APPLICATION_NON_UNIQUE));
     ASSERT_TRUE(g_application_register(G_APPLICATION(app_.get()), nullptr, nullptr));
     install_app_actions(app_.get());
@@ -180,8 +179,8 @@ class WindowTest : public ::testing::Test {
 
   // Keeps the page's process busy for `time`, from now.
   void keep_page_busy(milliseconds time) {
-    const std::string script =
-        "{ const end = Date.now() + " + std::to_string(time.count()) + "; while (Date.now() < end); }";
+    const std::string script = "{ const end = Date.now() + " + std::to_string(time.count()) +
+                               "; while (Date.now() < end); }";
     webkit_web_view_evaluate_javascript(window_->view(), script.c_str(), -1, nullptr, nullptr,
                                         nullptr, nullptr, nullptr);
     spin_for(milliseconds(100));
@@ -353,8 +352,8 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   GError* error = nullptr;
-  const char* const xvfb[] = {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24",
-                              "-nolisten", "tcp", nullptr};
+  const char* const xvfb[] = {"Xvfb",         "-displayfd", "1",   "-screen", "0",
+                              "1280x1024x24", "-nolisten",  "tcp", nullptr};
   auto server = base::adopt(g_subprocess_newv(xvfb, G_SUBPROCESS_FLAGS_STDOUT_PIPE, &error));
   if (!server) {
     std::fprintf(stderr, "cannot start Xvfb: %s\n", error->message);
