@@ -25,6 +25,7 @@
 #include "release.h"
 #include "shell/unsupported_settings.h"
 #include "web_process_memory.h"
+#include "web_view_settings.h"
 #include "window.h"
 
 namespace shell {
@@ -186,6 +187,7 @@ base::Result<void> prepare(Runtime& rt) {
   if (!rt.website_data) return Error{_("cannot make the web context")};
   rt.web_context = make_web_context(rt.website_data.get());
   if (!rt.web_context) return Error{_("cannot make the web context")};
+  cancel_downloads(rt.web_context.get());
   register_page_origin(rt.web_context.get(), rt.context.assets,
                        document_policy(rt.context.config.security),
                        [&rt] { rt.report(RunEvent::FirstAssetServed); });

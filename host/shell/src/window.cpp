@@ -6,14 +6,12 @@
 #include "appearance.h"
 #include "base/c_data.h"
 #include "base/signal.h"
-#include "boundaries.h"
 #include "bridge/bridge_script.h"
 #include "drawing.h"
-#include "heap_trim.h"
 #include "inspector.h"
 #include "menu.h"
 #include "release.h"
-#include "size_limits.h"
+#include "web_view_settings.h"
 
 namespace shell {
 namespace {
@@ -135,7 +133,6 @@ Window::Window(const WindowConfig& config, const WindowServices& services)
   view_ = ref_sink(WEBKIT_WEB_VIEW(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", services.context, "user-content-manager",
                    scripts_.get(), "is-controlled-by-automation", services.automation, nullptr)));
-  trim_heap_after_loads(view_.get());
   // The driver's screenshots wait for the page's next repaint when it is drawn without
   // compositing, and a still page never repaints: the WebDriver build keeps compositing.
   if (!config.transparent && !services.automation) draw_without_compositing(view_.get());
@@ -143,13 +140,15 @@ Window::Window(const WindowConfig& config, const WindowServices& services)
     webkit_settings_set_user_agent(webkit_web_view_get_settings(view_.get()),
                                    config.user_agent->c_str());
   }
-  guard_web_view(view_.get(), services.page_base, services.developer_tools);
+  restrict_web_view(view_.get(), services.developer_tools);
+  guard_navigation(services.page_base);
   webkit_web_view_load_uri(view_.get(), address_.c_str());
   recover_page();
 }
 
 Window::~Window() {
   *self_ = nullptr;
+  if (trim_source_ != 0) g_source_remove(trim_source_);
   g_signal_handlers_disconnect_by_data(scripts_.get(), this);
   g_signal_handlers_disconnect_by_data(view_.get(), this);
   if (window_) g_signal_handlers_disconnect_by_data(window_.get(), this);
@@ -210,7 +209,7 @@ void Window::open(GtkApplication* app, const WindowServices& services) {
   gtk_box_pack_start(GTK_BOX(box), view_widget, TRUE, TRUE, 0);
   add_fallback_view(box);
   gtk_container_add(GTK_CONTAINER(window), box);
-  if (config.file_drop_enabled) take_file_drops(view_widget, services.bridge);
+  if (config.file_drop_enabled) take_file_drops();
   refuse_gtk_inspector(GTK_WINDOW(window));
   if (services.developer_tools) allow_inspector(GTK_WINDOW(window), view);
 
@@ -220,7 +219,7 @@ void Window::open(GtkApplication* app, const WindowServices& services) {
   const int chrome_height = natural_height(menubar);
   gtk_window_set_default_size(GTK_WINDOW(window), static_cast<int>(config.width),
                               static_cast<int>(config.height) + chrome_height);
-  limit_size(GTK_WINDOW(window), config, chrome_height);
+  limit_size(chrome_height);
 
   if (config.visible) {
     gtk_widget_grab_focus(view_widget);

@@ -13,6 +13,7 @@
 
 #include "bridge/bridge.h"
 #include "release.h"
+#include "rules/navigation_policy.h"
 #include "shell/config.h"
 
 namespace shell {
@@ -34,6 +35,16 @@ struct WindowServices {
   std::span<const std::string> page_scripts;  // after the bridge's, in the page's world
 };
 
+// The limits of a window's page area, in pixels of the window (the menu bar included in the
+// heights).
+struct SizeLimits {
+  std::optional<int> min_width, min_height, max_width, max_height;
+  // What the window's surface adds around its size: the shadow and title bar GTK draws itself
+  // (on Wayland). GTK takes it into the minimum size, but not into the maximum.
+  int extra_width = 0;
+  int extra_height = 0;
+};
+
 // One window of the configuration: the application window, its web view and everything the
 // shell keeps about them. The web view is made first, already loading its page, so that the web
 // process starts up while GTK starts the application; open() then makes the window around it.
@@ -41,8 +52,10 @@ struct WindowServices {
 // point at it; it disconnects them when it goes.
 //
 // The facets live in files of their own: window_keys.cpp (the one path of a key press),
-// window_recovery.cpp (a web process that ends), window_close.cpp (closing after the page has
-// taken its keys); window.cpp makes the view and the window.
+// window_navigation.cpp (where the page may go; after each load), window_recovery.cpp (a web
+// process that ends), window_close.cpp (closing after the page has taken its keys),
+// window_size.cpp (the configured size limits), window_drops.cpp (dropped files); window.cpp
+// makes the view and the window and runs the shell's scripts.
 class Window {
  public:
   Window(const WindowConfig& config, const WindowServices& services);
@@ -98,6 +111,24 @@ class Window {
   static gboolean on_view_key(GtkWidget* widget, GdkEvent* event, Window* self);
   static void on_responsive(WebKitWebView* view, GParamSpec* spec, Window* self);
 
+  // window_navigation.cpp
+  void guard_navigation(std::string_view page_base);
+  void trim_heap_later();
+  static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, Window* self);
+  static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, Window* self);
+  static gboolean on_load_failed(WebKitWebView* view, WebKitLoadEvent event, char* uri,
+                                 GError* error, Window* self);
+
+  // window_size.cpp
+  void limit_size(int extra_height);
+  static gboolean on_configure(GtkWidget* widget, GdkEvent* event, Window* self);
+
+  // window_drops.cpp
+  void take_file_drops();
+  static void on_drag_data(GtkWidget* widget, GdkDragContext* context, int x, int y,
+                           GtkSelectionData* data, guint info, guint time, Window* self);
+
   // window_recovery.cpp
   void recover_page();
   void add_fallback_view(GtkWidget* box);
@@ -126,6 +157,14 @@ class Window {
   GtkMenuShell* menu_bar_ = nullptr;  // owned by the window
   // Callbacks that outlast a call hold this weakly: they find the window gone once it is.
   std::shared_ptr<Window*> self_ = std::make_shared<Window*>(this);
+
+  // Navigation.
+  std::optional<rules::NavigationPolicy> policy_;
+  std::string last_own_page_;  // the last of the application's pages the top document showed
+  guint trim_source_ = 0;      // the heap's trim after the last load, pending
+
+  // Size.
+  std::optional<SizeLimits> limits_;
 
   // Keys.
   Page page_ = Page::answering;
