@@ -51,9 +51,9 @@ void vintrel::start_with(shell::AppConfig config,
   builder.plugin(std::make_unique<store::StorePlugin>());
   for (auto& plugin : extra) builder.plugin(std::move(plugin));
   shell::RunEventHandler on_event = attach(builder, vintrel::command_handler());
-  const shell::Error error =
-      std::move(builder).run(app_context(std::move(config)), std::move(on_event));
-  fatal(error.message);
+  const auto ran = std::move(builder).run(app_context(std::move(config)), std::move(on_event));
+  if (!ran) fatal(ran.error().message);
+  std::exit(0);
 }
 
 void vintrel::start(shell::AppConfig config, std::vector<std::unique_ptr<bridge::Plugin>> extra,

@@ -1,6 +1,5 @@
 #include "shell/app.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +16,7 @@
 #include "bridge/bridge.h"
 #include "bridge/plugin.h"
 #include "engine_folders.h"
+#include "flavour.h"
 #include "i18n.h"
 #include "instance_lock.h"
 #include "menu.h"
@@ -60,38 +60,13 @@ Builder& Builder::page_script(std::string source) {
 
 namespace {
 
-#ifdef VINTREL_WEBDRIVER
-constexpr bool kAutomation = true;
-#else
-constexpr bool kAutomation = false;
-#endif
-// One instance per session, but the driver starts the application afresh for each session it
-// runs, and may run two at a time.
-constexpr bool kSingleInstance = !kAutomation;
-
-#ifdef VINTREL_DEV
-// Only a development build has developer tools.
-constexpr bool kDeveloperTools = true;
-// A development build shows the page from the development server; a release build has no
-// way to load its pages from the network.
-std::string page_base(GUri* dev) {
-  std::string origin = std::string(g_uri_get_scheme(dev)) + "://" + g_uri_get_host(dev);
-  if (g_uri_get_port(dev) > 0) origin += ":" + std::to_string(g_uri_get_port(dev));
-  return origin;
+using flavour::kAutomation;
+using flavour::kDeveloperTools;
+using flavour::page_base;
+using flavour::start_address;
+bool single_instance() {
+  return !kAutomation;
 }
-// The development server serves the page at its own address, not under a file name.
-std::string start_address(const AppConfig& config) {
-  return config.build.dev_url;
-}
-#else
-constexpr bool kDeveloperTools = false;
-std::string page_base(GUri*) {
-  return std::string(kPageOrigin);
-}
-std::string start_address(const AppConfig&) {
-  return {};
-}
-#endif
 
 std::optional<DocumentPolicy> document_policy(const SecurityConfig& security) {
   if (!security.csp) return std::nullopt;
@@ -249,7 +224,7 @@ void on_activate(GApplication* app, Runtime* rt) {
 // Registers the application on the session bus, or without one takes the data directory's
 // lock. Returns whether this process is the session's first instance.
 base::Result<bool> register_instance(GApplication* app, Runtime& rt) {
-  if (!kSingleInstance) return true;
+  if (!single_instance()) return true;
   GError* raw_error = nullptr;
   if (!g_application_register(app, nullptr, &raw_error)) {
     const auto error = adopt(raw_error);
@@ -264,35 +239,48 @@ base::Result<bool> register_instance(GApplication* app, Runtime& rt) {
   return true;
 }
 
-}  // namespace
+// The start's steps, in the order Builder::run takes them. Each says why the start cannot go on.
 
-Error Builder::run(AppContext context, RunEventHandler on_event) && {
-  QuitOnSignals signals;  // first: a signal during the start must not take its default action
-  init_translation();
-  // What the shell cannot do is refused, not skipped: the application would not be what its
-  // configuration says.
+// What the shell cannot do is refused, not skipped: the application would not be what its
+// configuration says. The development address is checked in every build; only a development
+// build uses it.
+base::Result<Owned<GUri>> check_configuration(const AppContext& context) {
   const auto unsupported = unsupported_settings(context.config, context.pattern);
   if (!unsupported.empty()) return Error{describe(unsupported)};
-  // The development address is checked in every build; only a development build uses it.
   GError* raw_error = nullptr;
-  const auto dev =
-      adopt(g_uri_parse(context.config.build.dev_url.c_str(), G_URI_FLAGS_NONE, &raw_error));
+  auto dev = adopt(g_uri_parse(context.config.build.dev_url.c_str(), G_URI_FLAGS_NONE, &raw_error));
   const auto error = adopt(raw_error);
   if (!dev) {
     return Error{formatted(_("the development address does not parse: %s"), error->message)};
   }
+  return dev;
+}
+
+struct Folders {
+  std::filesystem::path data_dir;
+  std::filesystem::path web_data;  // the web view's own folders, in the data and cache homes
+  std::filesystem::path web_cache;
+};
+
+// Before GTK, whose drawing libraries have their own say about an unusable cache folder.
+base::Result<Folders> check_folders(const std::string& id) {
   base::forget_relative_xdg_dirs();
-  // Before GTK, whose drawing libraries have their own say about an unusable cache folder.
-  const std::string id = context.config.bundle.identifier;
   const auto data_dir = std::filesystem::path(g_get_user_data_dir()) / id;
-  const auto web_data = data_dir / bridge::kWebViewDataFolder;
-  const auto web_cache =
-      std::filesystem::path(g_get_user_cache_dir()) / id / bridge::kWebViewDataFolder;
-  const std::filesystem::path folders[] = {web_data, web_cache, g_get_user_runtime_dir()};
-  if (auto error = check_engine_folders(folders)) return *error;
+  Folders folders{
+      .data_dir = data_dir,
+      .web_data = data_dir / bridge::kWebViewDataFolder,
+      .web_cache = std::filesystem::path(g_get_user_cache_dir()) / id / bridge::kWebViewDataFolder,
+  };
+  const std::filesystem::path engine[] = {folders.web_data, folders.web_cache,
+                                          g_get_user_runtime_dir()};
+  if (auto error = check_engine_folders(engine)) return *error;
+  return folders;
+}
+
+// GTK itself would abort without a display; the application reports it instead.
+base::Result<void> open_display(const AppConfig& config) {
   paint_on_main_thread();
   const std::string activation_token = take_activation_token();
-  // GTK itself would abort without a display; the application reports it instead.
   if (!gtk_init_check(nullptr, nullptr)) {
     return Error{_("failed to initialize GTK: cannot open a display")};
   }
@@ -301,53 +289,84 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
   if (const char* name = g_get_prgname()) gdk_set_program_class(name);
   use_activation_token(gdk_display_get_default(), activation_token);
   if (!GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
-    const auto x11_only = x11_only_settings(context.config);
+    const auto x11_only = x11_only_settings(config);
     if (!x11_only.empty()) return Error{describe(x11_only)};
   }
-  auto runtime =
-      std::make_unique<Runtime>(std::move(context), dev.get(), std::move(state_->handler),
-                                std::move(on_event), std::move(state_->page_scripts));
-  runtime->data_dir = data_dir;
-  runtime->web_data = web_data;
-  runtime->web_cache = web_cache;
+  return {};
+}
 
+Owned<GtkApplication> make_application(Runtime& rt) {
   auto app = adopt(gtk_application_new(
-      id.c_str(), kSingleInstance ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE));
-  base::connect(G_APPLICATION(app.get()), "startup", on_startup, runtime.get());
-  base::connect(G_APPLICATION(app.get()), "activate", on_activate, runtime.get());
-  // Before anything is read or made: a second instance only asks the first to show itself.
-  const auto first = register_instance(G_APPLICATION(app.get()), *runtime);
-  if (!first) return first.error();
-  if (!*first) {
-    g_application_activate(G_APPLICATION(app.get()));
-    g_dbus_connection_flush_sync(g_application_get_dbus_connection(G_APPLICATION(app.get())),
-                                 nullptr, nullptr);
-    std::exit(0);
-  }
+      rt.context.config.bundle.identifier.c_str(),
+      single_instance() ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE));
+  base::connect(G_APPLICATION(app.get()), "startup", on_startup, &rt);
+  base::connect(G_APPLICATION(app.get()), "activate", on_activate, &rt);
+  return app;
+}
+
+// A second instance only asks the first to show itself.
+void raise_first_instance(GApplication* app) {
+  g_application_activate(app);
+  g_dbus_connection_flush_sync(g_application_get_dbus_connection(app), nullptr, nullptr);
+}
+
+base::Result<void> add_plugins(Runtime& rt, std::vector<std::unique_ptr<bridge::Plugin>>& plugins) {
   try {
-    for (auto& plugin : state_->plugins) {
-      if (auto added = runtime->bridge.add_plugin(std::move(plugin)); !added) return added.error();
+    for (auto& plugin : plugins) {
+      if (auto added = rt.bridge.add_plugin(std::move(plugin)); !added) return added.error();
     }
-    if (auto prepared = prepare(*runtime); !prepared) return prepared.error();
+    return prepare(rt);
   } catch (const std::exception& e) {
     return Error{e.what()};
   }
+}
 
-  signals.quit(G_APPLICATION(app.get()));
-  const int status = g_application_run(G_APPLICATION(app.get()), 0, nullptr);
+// Runs the event loop; then the plugins finish and are told of the exit.
+base::Result<void> run_event_loop(GApplication* app, Runtime& rt, QuitOnSignals& signals) {
+  signals.quit(app);
+  const int status = g_application_run(app, 0, nullptr);
   // Nothing is saved after a failed start.
-  if (runtime->failure) return *runtime->failure;
-
-  runtime->report(RunEvent::ExitRequested);
-  runtime->bridge.exit_plugins();
-  runtime->report(RunEvent::Exit);
+  if (rt.failure) return *rt.failure;
+  rt.report(RunEvent::ExitRequested);
+  rt.bridge.exit_plugins();
+  rt.report(RunEvent::Exit);
   if (status != 0) {
     return Error{
         formatted(_("the event loop ended with status %s"), std::to_string(status).c_str())};
   }
+  return {};
+}
+
+}  // namespace
+
+base::Result<void> Builder::run(AppContext context, RunEventHandler on_event) && {
+  QuitOnSignals signals;  // first: a signal during the start must not take its default action
+  init_translation();
+  auto dev = check_configuration(context);
+  if (!dev) return dev.error();
+  auto folders = check_folders(context.config.bundle.identifier);
+  if (!folders) return folders.error();
+  if (auto opened = open_display(context.config); !opened) return opened;
+
+  auto runtime =
+      std::make_unique<Runtime>(std::move(context), dev->get(), std::move(state_->handler),
+                                std::move(on_event), std::move(state_->page_scripts));
+  runtime->data_dir = folders->data_dir;
+  runtime->web_data = folders->web_data;
+  runtime->web_cache = folders->web_cache;
+  auto app = make_application(*runtime);
+  // Before anything is read or made.
+  const auto first = register_instance(G_APPLICATION(app.get()), *runtime);
+  if (!first) return first.error();
+  if (!*first) {
+    raise_first_instance(G_APPLICATION(app.get()));
+    return {};
+  }
+  if (auto added = add_plugins(*runtime, state_->plugins); !added) return added;
+  auto ran = run_event_loop(G_APPLICATION(app.get()), *runtime, signals);
   runtime.reset();
   app.reset();
-  std::exit(0);
+  return ran;
 }
 
 }  // namespace shell

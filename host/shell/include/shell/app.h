@@ -44,7 +44,7 @@ using base::Error;
 
 class Builder {
  public:
-  Builder();  // the shell's defaults: standard menu on, hooks that do nothing
+  Builder();  // no plugins, no page scripts, and a command handler that refuses every call
   Builder(Builder&&) noexcept;
   Builder& operator=(Builder&&) noexcept;
   ~Builder();
@@ -57,10 +57,11 @@ class Builder {
 
   // Builds the application and runs its event loop on this thread. When the loop ends, by the
   // last window closing, Quit, or SIGTERM, SIGINT or SIGHUP (which take Quit's path), the
-  // plugins' commands under way finish, the plugins are told of the exit and the process exits
-  // with status 0. The call returns only when the application cannot be built (a plugin, the web
-  // context or a window cannot start) or its event loop fails.
-  Error run(AppContext context, RunEventHandler on_event = {}) &&;
+  // plugins' commands under way finish and the plugins are told of the exit. A second instance
+  // in the session asks the first to show itself and returns at once. The error says why the
+  // application could not be built (a plugin, the web context or a window cannot start) or why
+  // its event loop failed; the caller reports it and ends the process.
+  base::Result<void> run(AppContext context, RunEventHandler on_event = {}) &&;
 
  private:
   struct State;
