@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/dispatch_command.h"
+#include "app/commands.h"
 #include "assets/embedded.h"
 #include "base/build_facts.h"
 #include "shell/app.h"
@@ -38,8 +38,7 @@ shell::AppContext app_context(shell::AppConfig config) {
   shell::AppContext context{.config = std::move(config),
                             .assets = std::shared_ptr<const assets::Embedded>(
                                 std::shared_ptr<void>(), &assets::embedded()),
-                            .package = package_info(),
-                            .pattern = shell::CallPattern::Direct};
+                            .package = package_info()};
   return context;
 }
 

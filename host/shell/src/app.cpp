@@ -11,6 +11,7 @@
 #include <webkit2/webkit2.h>
 
 #include "activation_token.h"
+#include "base/data_folders.h"
 #include "base/signal.h"
 #include "base/xdg_dirs.h"
 #include "bridge/bridge.h"
@@ -190,8 +191,8 @@ base::Result<void> prepare(Runtime& rt) {
   return {};
 }
 
-// Puts each view into its window and shows it.
-void start(GtkApplication* app, Runtime& rt) {
+// Opens each window around its view and shows it.
+void open_windows(GtkApplication* app, Runtime& rt) {
   const WindowServices services = window_services(rt);
   for (const auto& window : rt.windows) window->open(app, services);
   if (rt.main_view != nullptr) {
@@ -214,7 +215,7 @@ void on_activate(GApplication* app, Runtime* rt) {
   }
   // GLib calls this: a failure goes back to run() rather than through C.
   try {
-    start(GTK_APPLICATION(app), *rt);
+    open_windows(GTK_APPLICATION(app), *rt);
   } catch (const std::exception& e) {
     rt->failure = Error{e.what()};
   }
@@ -245,7 +246,7 @@ base::Result<bool> register_instance(GApplication* app, Runtime& rt) {
 // configuration says. The development address is checked in every build; only a development
 // build uses it.
 base::Result<Owned<GUri>> check_configuration(const AppContext& context) {
-  const auto unsupported = unsupported_settings(context.config, context.pattern);
+  const auto unsupported = unsupported_settings(context.config);
   if (!unsupported.empty()) return Error{describe(unsupported)};
   GError* raw_error = nullptr;
   auto dev = adopt(g_uri_parse(context.config.build.dev_url.c_str(), G_URI_FLAGS_NONE, &raw_error));
@@ -268,8 +269,8 @@ base::Result<Folders> check_folders(const std::string& id) {
   const auto data_dir = std::filesystem::path(g_get_user_data_dir()) / id;
   Folders folders{
       .data_dir = data_dir,
-      .web_data = data_dir / bridge::kWebViewDataFolder,
-      .web_cache = std::filesystem::path(g_get_user_cache_dir()) / id / bridge::kWebViewDataFolder,
+      .web_data = data_dir / base::kWebViewDataFolder,
+      .web_cache = std::filesystem::path(g_get_user_cache_dir()) / id / base::kWebViewDataFolder,
   };
   const std::filesystem::path engine[] = {folders.web_data, folders.web_cache,
                                           g_get_user_runtime_dir()};
@@ -304,10 +305,15 @@ Owned<GtkApplication> make_application(Runtime& rt) {
   return app;
 }
 
-// A second instance only asks the first to show itself.
-void raise_first_instance(GApplication* app) {
-  g_application_activate(app);
-  g_dbus_connection_flush_sync(g_application_get_dbus_connection(app), nullptr, nullptr);
+// A second instance only asks the first to show itself: the event loop of a remote
+// application sends the activation over the bus, waits until it has gone and returns, which
+// also leaves the bus before the application goes.
+base::Result<void> raise_first_instance(GApplication* app) {
+  if (const int status = g_application_run(app, 0, nullptr); status != 0) {
+    return Error{
+        formatted(_("the event loop ended with status %s"), std::to_string(status).c_str())};
+  }
+  return {};
 }
 
 base::Result<void> add_plugins(Runtime& rt, std::vector<std::unique_ptr<bridge::Plugin>>& plugins) {
@@ -358,10 +364,7 @@ base::Result<void> Builder::run(AppContext context, RunEventHandler on_event) &&
   // Before anything is read or made.
   const auto first = register_instance(G_APPLICATION(app.get()), *runtime);
   if (!first) return first.error();
-  if (!*first) {
-    raise_first_instance(G_APPLICATION(app.get()));
-    return {};
-  }
+  if (!*first) return raise_first_instance(G_APPLICATION(app.get()));
   if (auto added = add_plugins(*runtime, state_->plugins); !added) return added;
   auto ran = run_event_loop(G_APPLICATION(app.get()), *runtime, signals);
   runtime.reset();

@@ -3,9 +3,10 @@
 #include <climits>
 #include <string>
 
-#include "beneath.h"
+#include "base/data_folders.h"
 #include "bridge/json_text.h"
 #include "bridge/plugin.h"
+#include "confined_files.h"
 #include "store_file.h"
 
 namespace store {
@@ -34,8 +35,8 @@ std::filesystem::path store_path(std::string_view name, const std::filesystem::p
   std::filesystem::path normal = path.lexically_normal();
   if (!normal.has_filename() || normal == ".") refuse(name, kOutside);
 
-  if (*normal.begin() == bridge::kWebViewDataFolder) {
-    refuse(name, "is not allowed: " + std::string(bridge::kWebViewDataFolder) +
+  if (*normal.begin() == base::kWebViewDataFolder) {
+    refuse(name, "is not allowed: " + std::string(base::kWebViewDataFolder) +
                      "/ holds the web view's own data");
   }
   const std::size_t whole = (root / normal).native().size();

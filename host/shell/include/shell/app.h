@@ -22,7 +22,6 @@ struct AppContext {
   AppConfig config;
   std::shared_ptr<const assets::Embedded> assets;
   bridge::PackageInfo package;
-  CallPattern pattern = CallPattern::Direct;
 };
 
 // What happens while the application runs. Each of the first five comes once: GTK has started
