@@ -295,16 +295,31 @@ TEST_F(WindowTest, CtrlQOnAnIdlePageClosesAsFastAsTheCloseButton) {
       << "Ctrl+Q " << by_key.count() << " ms, close button " << by_button.count() << " ms";
 }
 
-// The letters typed before Ctrl+Q reach the page before the window goes, idle or busy for 2 s.
-TEST_F(WindowTest, CtrlQKeepsTheLettersTypedBeforeIt) {
-  for (const int busy : {0, 2000}) {
-    SCOPED_TRACE("busy for " + std::to_string(busy) + " ms");
-    if (busy > 0) {
-      open_window();
-      keep_page_busy(milliseconds(busy));
-    }
+// The letters typed before the window is closed reach the page before it goes, idle or busy.
+TEST_F(WindowTest, ClosingKeepsTheLettersTypedBeforeIt) {
+  struct Case {
+    const char* what;
+    int busy_ms;
+    bool by_key;
+  };
+  const Case cases[] = {
+      {"Ctrl+Q, idle", 0, true},
+      {"Ctrl+Q, busy for 2 s", 2000, true},
+      {"the close button, busy for 1.5 s", 1500, false},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!std::exchange(first, false)) open_window();
+    if (c.busy_ms > 0) keep_page_busy(milliseconds(c.busy_ms));
     type("oslo");
-    const auto took = time_to_close([] { chord({GDK_KEY_Control_L, GDK_KEY_q}); });
+    const auto took = time_to_close([this, &c] {
+      if (c.by_key) {
+        chord({GDK_KEY_Control_L, GDK_KEY_q});
+      } else {
+        gtk_window_close(window_->window());
+      }
+    });
     EXPECT_EQ(title_, "city:oslo");
     EXPECT_LT(took.count(), 3000);
   }
