@@ -163,7 +163,7 @@ void Window::run_script(std::string_view script, ScriptDone done) {
   }
   webkit_web_view_evaluate_javascript(
       view_.get(), text.c_str(), -1, kShellWorld, nullptr, nullptr, on_script_done,
-      base::give_c_data(std::make_unique<ScriptReply>(self_, std::move(done))));
+      base::give_c_data(std::make_unique<ScriptReply>(ScriptReply{self_, std::move(done)})));
 }
 
 void Window::after(unsigned ms, std::function<void(Window&)> then) {
@@ -173,7 +173,7 @@ void Window::after(unsigned ms, std::function<void(Window&)> then) {
         const auto later = base::take_c_data<Later>(data);
         if (const auto window = later->window.lock(); window && *window) later->then(**window);
       },
-      base::give_c_data(std::make_unique<Later>(self_, std::move(then))));
+      base::give_c_data(std::make_unique<Later>(Later{self_, std::move(then)})));
 }
 
 void Window::on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, Window* self) {
