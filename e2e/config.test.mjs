@@ -16,7 +16,7 @@ import { siteDir, siteFiles } from './lib/site.mjs';
 import { pause, until } from './lib/wait.mjs';
 import { TITLE_NAME } from './lib/facts.mjs';
 
-// Each case is a configuration of the test build's config host (host/app/tests/config_host.cpp):
+// Each case is a configuration of the test build's config host (e2e/tools/config_host.cpp):
 // the application's own with the one change the case is named for.
 const withCase = (name, fn, options = {}) =>
   withApp({ whoami: 'ana', ...options, bin: configHost(), args: [name] }, fn);

@@ -9,7 +9,6 @@ import { settled } from './lib/calls.mjs';
 import { dragFiles, listenForDrops } from './lib/drop.mjs';
 import { keepArtifact, pointerTo, pointerToElement, screenGrab } from './lib/look.mjs';
 import { pause, until } from './lib/wait.mjs';
-import { TITLE_NAME } from './lib/facts.mjs';
 
 const PAGE = `${ORIGIN}/index.html`;
 
@@ -68,7 +67,7 @@ describe('the window with the real pointer', () => {
     app = await launch();
     await settled(app.session);
     await listenForDrops(app.session);
-    windowId = (await app.xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
+    windowId = await app.windowId();
   });
   after(async () => {
     await app?.close();

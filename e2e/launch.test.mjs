@@ -30,7 +30,7 @@ async function environment(pid) {
 async function startupId(app) {
   const xprop = (...args) =>
     run('xprop', args, { env: { ...process.env, DISPLAY: app.display } }).then((r) => r.stdout);
-  const id = (await app.xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
+  const id = await app.windowId();
   const leader = (await xprop('-id', id, 'WM_CLIENT_LEADER')).match(/window id # (\S+)/)?.[1] ?? id;
   return (await xprop('-id', leader, '_NET_STARTUP_ID')).match(/= "(.*)"$/m)?.[1];
 }

@@ -126,7 +126,7 @@ describe('the window keeps to the app page', () => {
   describe('with the real pointer', () => {
     let windowId;
     before(async () => {
-      windowId = (await app.xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
+      windowId = await app.windowId();
     });
 
     // Puts a link in the page and brings the real pointer over it.

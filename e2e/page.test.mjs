@@ -8,7 +8,6 @@ import {
   screenshot, settle, textColours,
 } from './lib/look.mjs';
 import { siteFiles } from './lib/site.mjs';
-import { TITLE_NAME } from './lib/facts.mjs';
 import { appForSuite } from './lib/suite.mjs';
 
 const BLACK = 'rgb(0, 0, 0)';
@@ -292,8 +291,7 @@ describe('the fonts for other scripts', { skip: needsX }, () => {
   let id;
   const app = appForSuite({}, {
     ready: async (launched) => {
-      id = (await launched.xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
-      await launched.xdotool('windowfocus', '--sync', id);
+      id = await launched.focusWindow();
       await launched.xdotool('key', 'Tab');
       await launched.session.waitFor("document.activeElement === document.querySelector('main > input')");
     },

@@ -48,7 +48,7 @@ describe('the weather view', () => {
     server = await startWeatherServer();
     app = await launch();
     await settled(app.session);
-    const id = (await app.xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
+    const id = await app.windowId();
     x = async (...args) => {
       await app.xdotool('windowfocus', '--sync', id);
       return app.xdotool(...args);

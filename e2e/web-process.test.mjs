@@ -104,8 +104,7 @@ describe('a web process that does not answer', () => {
           cmd: 'plugin:store|set', path: 'e2e-hung.json', key: 'city', value: 'Oslo',
         }), { ok: null });
         process.kill(web, 'SIGSTOP');
-        const id = (await app.xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
-        await app.xdotool('windowfocus', '--sync', id);
+        const id = await app.focusWindow();
         const pressed = Date.now();
         await app.xdotool('key', key);
         const late = setTimeout(() => app.app.kill(), 10000);

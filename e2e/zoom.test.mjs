@@ -6,7 +6,6 @@ import path from 'node:path';
 import { describe, it } from 'node:test';
 
 import { withApp } from './lib/app.mjs';
-import { TITLE_NAME } from './lib/facts.mjs';
 import { needsX } from './lib/display.mjs';
 import { pause, until } from './lib/wait.mjs';
 
@@ -14,7 +13,7 @@ const width = (app) => app.session.execute('return innerWidth');
 
 // Presses `keys` one after another in the window, as a person does.
 async function press(app, ...keys) {
-  const id = (await app.xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
+  const id = await app.windowId();
   for (const key of keys) {
     await app.xdotool('windowfocus', '--sync', id);
     await app.xdotool('key', key);

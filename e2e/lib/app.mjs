@@ -149,11 +149,20 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = f
       const { stdout } = await run('xdotool', args, { env: { ...process.env, DISPLAY: server.display } });
       return stdout.trim();
     },
+    // The window's X id, once it is on the screen.
+    async windowId() {
+      return (await this.xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
+    },
+    // Finds the window and gives it the focus, as a person's click would; resolves to its id.
+    async focusWindow() {
+      const id = await this.windowId();
+      await this.xdotool('windowfocus', '--sync', id);
+      return id;
+    },
     // Quits as a person would, with Ctrl+Q in the window, and resolves once the app's process
     // (the driver's child, or with `own` the test's) has ended.
     async quit() {
-      const id = (await this.xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
-      await this.xdotool('windowfocus', '--sync', id);
+      await this.focusWindow();
       await this.xdotool('key', 'ctrl+q');
       if (app) {
         const late = new Promise((_, reject) => setTimeout(() => reject(new Error('the app did not end after Ctrl+Q')), 10000).unref());

@@ -2,7 +2,6 @@ import { execFile } from 'node:child_process';
 import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { promisify } from 'node:util';
-import { TITLE_NAME } from './facts.mjs';
 
 const run = promisify(execFile);
 
@@ -120,7 +119,7 @@ export function textColours(session, selectors) {
 // place inside the window (below the menu bar) is measured once per app, from where a move lands.
 const viewOffsets = new WeakMap();
 export async function pointerTo(app, x, y) {
-  const id = (await app.xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
+  const id = await app.windowId();
   if (!viewOffsets.has(app)) {
     await app.xdotool('mousemove', '--window', id, '1', '1');
     await app.session.execute(`window.__lastMove = null;

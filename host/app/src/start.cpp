@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/dispatch_command.h"
+#include "app/commands.h"
 #include "assets/embedded.h"
 #include "base/build_facts.h"
 #include "shell/app.h"
@@ -38,8 +38,7 @@ shell::AppContext app_context(shell::AppConfig config) {
   shell::AppContext context{.config = std::move(config),
                             .assets = std::shared_ptr<const assets::Embedded>(
                                 std::shared_ptr<void>(), &assets::embedded()),
-                            .package = package_info(),
-                            .pattern = shell::CallPattern::Direct};
+                            .package = package_info()};
   return context;
 }
 
@@ -52,9 +51,9 @@ void vintrel::start_with(shell::AppConfig config,
   if (!base::kWeatherKeyBuiltIn) builder.weather_key_at_run_time();
   for (auto& plugin : extra) builder.plugin(std::move(plugin));
   shell::RunEventHandler on_event = attach(builder, vintrel::command_handler());
-  const shell::Error error =
-      std::move(builder).run(app_context(std::move(config)), std::move(on_event));
-  fatal(error.message);
+  const auto ran = std::move(builder).run(app_context(std::move(config)), std::move(on_event));
+  if (!ran) fatal(ran.error().message);
+  std::exit(*ran == shell::Ending::kept ? 0 : 1);
 }
 
 void vintrel::start(shell::AppConfig config, std::vector<std::unique_ptr<bridge::Plugin>> extra,

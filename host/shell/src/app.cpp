@@ -1,6 +1,5 @@
 #include "shell/app.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,12 +11,14 @@
 #include <webkit2/webkit2.h>
 
 #include "activation_token.h"
+#include "base/data_folders.h"
 #include "base/signal.h"
 #include "base/xdg_dirs.h"
 #include "bridge/bridge.h"
 #include "bridge/plugin.h"
 #include "display_loss.h"
 #include "engine_folders.h"
+#include "flavour.h"
 #include "i18n.h"
 #include "instance_lock.h"
 #include "key_dialog.h"
@@ -31,6 +32,7 @@
 #include "shell/unsupported_settings.h"
 #include "web_process_memory.h"
 #include "web_sandbox.h"
+#include "web_view_settings.h"
 #include "window.h"
 
 namespace shell {
@@ -71,38 +73,13 @@ Builder& Builder::weather_key_at_run_time() {
 
 namespace {
 
-#ifdef VINTREL_WEBDRIVER
-constexpr bool kAutomation = true;
-#else
-constexpr bool kAutomation = false;
-#endif
-// One instance per session, but the driver starts the application afresh for each session it
-// runs, and may run two at a time.
-constexpr bool kSingleInstance = !kAutomation;
-
-#ifdef VINTREL_DEV
-// Only a development build has developer tools.
-constexpr bool kDeveloperTools = true;
-// A development build shows the page from the development server; a release build has no
-// way to load its pages from the network.
-std::string page_base(GUri* dev) {
-  std::string origin = std::string(g_uri_get_scheme(dev)) + "://" + g_uri_get_host(dev);
-  if (g_uri_get_port(dev) > 0) origin += ":" + std::to_string(g_uri_get_port(dev));
-  return origin;
+using flavour::kAutomation;
+using flavour::kDeveloperTools;
+using flavour::page_base;
+using flavour::start_address;
+bool single_instance() {
+  return !kAutomation;
 }
-// The development server serves the page at its own address, not under a file name.
-std::string start_address(const AppConfig& config) {
-  return config.build.dev_url;
-}
-#else
-constexpr bool kDeveloperTools = false;
-std::string page_base(GUri*) {
-  return std::string(kPageOrigin);
-}
-std::string start_address(const AppConfig&) {
-  return {};
-}
-#endif
 
 std::optional<DocumentPolicy> document_policy(const SecurityConfig& security) {
   if (!security.csp) return std::nullopt;
@@ -136,9 +113,9 @@ struct Runtime {
   Owned<WebKitUserContentFilter> content_rules;  // until the web context holds them
   Owned<WebKitWebsiteDataManager> website_data;
   Owned<GMenu> menu;
-  std::shared_ptr<KeyStore> weather_key;    // only in a build without a key of its own
-  std::vector<Owned<WebKitWebView>> views;  // loading, until their windows take them
-  WebKitWebView* main_view = nullptr;       // owned by its window
+  std::shared_ptr<KeyStore> weather_key;         // only in a build without a key of its own
+  std::vector<std::unique_ptr<Window>> windows;  // one for each of the configuration's
+  WebKitWebView* main_view = nullptr;            // the first window's
   bool activated = false;
   std::optional<Error> failure;  // why the application could not start
 };
@@ -207,6 +184,7 @@ base::Result<void> prepare(Runtime& rt) {
   if (!rt.web_context) return Error{_("cannot make the web context")};
   confine_web_processes(rt.web_context.get());
   use_content_rules(rt.web_context.get(), std::move(rt.content_rules));
+  cancel_downloads(rt.web_context.get());
   register_page_origin(rt.web_context.get(), rt.context.assets,
                        document_policy(rt.context.config.security),
                        [&rt] { rt.report(RunEvent::FirstAssetServed); });
@@ -216,14 +194,16 @@ base::Result<void> prepare(Runtime& rt) {
   }
 
   const WindowServices services = window_services(rt);
-  for (const WindowConfig& window : rt.context.config.windows) {
-    auto view = load_view(window, services);
-    if (!view) return Error{formatted(_("cannot make the window %s"), window.label.c_str())};
+  for (const WindowConfig& config : rt.context.config.windows) {
+    auto window = std::make_unique<Window>(config, services);
+    if (!window->view()) {
+      return Error{formatted(_("cannot make the window %s"), config.label.c_str())};
+    }
     if (rt.main_view == nullptr) {
-      rt.main_view = view.get();
+      rt.main_view = window->view();
       base::connect(rt.main_view, "load-changed", on_first_load, &rt);
     }
-    rt.views.push_back(std::move(view));
+    rt.windows.push_back(std::move(window));
   }
   rt.bridge.on_load_notice([&rt, first = true](const std::string&) mutable {
     if (!std::exchange(first, false)) return;
@@ -232,14 +212,10 @@ base::Result<void> prepare(Runtime& rt) {
   return {};
 }
 
-// Puts each view into its window and shows it.
-void start(GtkApplication* app, Runtime& rt) {
+// Opens each window around its view and shows it.
+void open_windows(GtkApplication* app, Runtime& rt) {
   const WindowServices services = window_services(rt);
-  const auto& windows = rt.context.config.windows;
-  for (std::size_t i = 0; i < windows.size(); ++i) {
-    open_window(app, windows[i], services, rt.views[i].get());
-  }
-  rt.views.clear();  // the windows hold them now
+  for (const auto& window : rt.windows) window->open(app, services);
   if (rt.main_view != nullptr) {
     // Presenting the window may have mapped it already.
     if (gtk_widget_get_mapped(GTK_WIDGET(rt.main_view))) {
@@ -260,7 +236,7 @@ void on_activate(GApplication* app, Runtime* rt) {
   }
   // GLib calls this: a failure goes back to run() rather than through C.
   try {
-    start(GTK_APPLICATION(app), *rt);
+    open_windows(GTK_APPLICATION(app), *rt);
   } catch (const std::exception& e) {
     rt->failure = Error{e.what()};
   }
@@ -271,7 +247,7 @@ void on_activate(GApplication* app, Runtime* rt) {
 // sessions, or a start without a bus, may share one home. Returns whether this process is the
 // session's first instance.
 base::Result<bool> register_instance(GApplication* app, Runtime& rt) {
-  if (!kSingleInstance) return true;
+  if (!single_instance()) return true;
   GError* raw_error = nullptr;
   if (!g_application_register(app, nullptr, &raw_error)) {
     const auto error = adopt(raw_error);
@@ -284,37 +260,52 @@ base::Result<bool> register_instance(GApplication* app, Runtime& rt) {
   return true;
 }
 
-}  // namespace
+// The start's steps, in the order Builder::run takes them. Each says why the start cannot go on.
 
-Error Builder::run(AppContext context, RunEventHandler on_event) && {
-  QuitOnSignals signals;  // first: a signal during the start must not take its default action
-  init_translation();
-  // What the shell cannot do is refused, not skipped: the application would not be what its
-  // configuration says.
-  const auto unsupported = unsupported_settings(context.config, context.pattern);
+// What the shell cannot do is refused, not skipped: the application would not be what its
+// configuration says. The development address is checked in every build; only a development
+// build uses it.
+base::Result<Owned<GUri>> check_configuration(const AppContext& context) {
+  const auto unsupported = unsupported_settings(context.config);
   if (!unsupported.empty()) return Error{describe(unsupported)};
-  // The development address is checked in every build; only a development build uses it.
   GError* raw_error = nullptr;
-  const auto dev =
-      adopt(g_uri_parse(context.config.build.dev_url.c_str(), G_URI_FLAGS_NONE, &raw_error));
+  auto dev = adopt(g_uri_parse(context.config.build.dev_url.c_str(), G_URI_FLAGS_NONE, &raw_error));
   const auto error = adopt(raw_error);
   if (!dev) {
     return Error{formatted(_("the development address does not parse: %s"), error->message)};
   }
+  return dev;
+}
+
+struct Folders {
+  std::filesystem::path data_dir;
+  std::filesystem::path web_data;  // the web view's own folders, in the data and cache homes
+  std::filesystem::path web_cache;
+};
+
+// Before GTK, whose drawing libraries have their own say about an unusable cache folder.
+base::Result<Folders> check_folders(const std::string& id) {
   base::forget_relative_xdg_dirs();
-  // Before GTK, whose drawing libraries have their own say about an unusable cache folder.
-  const std::string id = context.config.bundle.identifier;
   const auto data_dir = std::filesystem::path(g_get_user_data_dir()) / id;
-  const auto web_data = data_dir / bridge::kWebViewDataFolder;
   const auto cache_dir = std::filesystem::path(g_get_user_cache_dir()) / id;
-  const auto web_cache = cache_dir / bridge::kWebViewDataFolder;
-  const std::filesystem::path own[] = {data_dir, web_data, cache_dir, web_cache};
+  Folders folders{
+      .data_dir = data_dir,
+      .web_data = data_dir / base::kWebViewDataFolder,
+      .web_cache = cache_dir / base::kWebViewDataFolder,
+  };
+  // Ones an earlier version made open to others are the person's alone from now on.
+  const std::filesystem::path own[] = {data_dir, folders.web_data, cache_dir, folders.web_cache};
   narrow_own_folders(own);
-  const std::filesystem::path folders[] = {web_data, web_cache, g_get_user_runtime_dir()};
-  if (auto error = check_engine_folders(folders)) return *error;
+  const std::filesystem::path engine[] = {folders.web_data, folders.web_cache,
+                                          g_get_user_runtime_dir()};
+  if (auto error = check_engine_folders(engine)) return *error;
+  return folders;
+}
+
+// GTK itself would abort without a display; the application reports it instead.
+base::Result<void> open_display(const AppConfig& config) {
   paint_on_main_thread();
   const std::string activation_token = take_activation_token();
-  // GTK itself would abort without a display; the application reports it instead.
   if (!gtk_init_check(nullptr, nullptr)) {
     return Error{_("failed to initialize GTK: cannot open a display")};
   }
@@ -323,65 +314,110 @@ Error Builder::run(AppContext context, RunEventHandler on_event) && {
   if (const char* name = g_get_prgname()) gdk_set_program_class(name);
   use_activation_token(gdk_display_get_default(), activation_token);
   if (!GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
-    const auto x11_only = x11_only_settings(context.config);
+    const auto x11_only = x11_only_settings(config);
     if (!x11_only.empty()) return Error{describe(x11_only)};
   }
-  std::shared_ptr<KeyStore> weather_key;
-  if (state_->weather_key) {
-    weather_key = KeyStore::open(
-        id, formatted(_("%s weather service key"), context.config.package.product_name.c_str()));
-    state_->handler = key_command(weather_key, std::move(state_->handler));
-  }
-  auto runtime =
-      std::make_unique<Runtime>(std::move(context), dev.get(), std::move(state_->handler),
-                                std::move(on_event), std::move(state_->page_scripts));
-  runtime->weather_key = std::move(weather_key);
-  runtime->data_dir = data_dir;
-  runtime->web_data = web_data;
-  runtime->web_cache = web_cache;
-  runtime->content_rules = compile_content_rules(web_cache / "content-rules");
+  return {};
+}
 
+Owned<GtkApplication> make_application(Runtime& rt) {
   auto app = adopt(gtk_application_new(
-      id.c_str(), kSingleInstance ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE));
-  base::connect(G_APPLICATION(app.get()), "startup", on_startup, runtime.get());
-  base::connect(G_APPLICATION(app.get()), "activate", on_activate, runtime.get());
-  // Before anything is read or made: a second instance only asks the first to show itself.
-  const auto first = register_instance(G_APPLICATION(app.get()), *runtime);
-  if (!first) return first.error();
-  if (!*first) {
-    g_application_activate(G_APPLICATION(app.get()));
-    g_dbus_connection_flush_sync(g_application_get_dbus_connection(G_APPLICATION(app.get())),
-                                 nullptr, nullptr);
-    std::exit(0);
+      rt.context.config.bundle.identifier.c_str(),
+      single_instance() ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE));
+  base::connect(G_APPLICATION(app.get()), "startup", on_startup, &rt);
+  base::connect(G_APPLICATION(app.get()), "activate", on_activate, &rt);
+  return app;
+}
+
+// A second instance only asks the first to show itself: the event loop of a remote
+// application sends the activation over the bus, waits until it has gone and returns, which
+// also leaves the bus before the application goes.
+base::Result<void> raise_first_instance(GApplication* app) {
+  if (const int status = g_application_run(app, 0, nullptr); status != 0) {
+    return Error{
+        formatted(_("the event loop ended with status %s"), std::to_string(status).c_str())};
   }
+  return {};
+}
+
+base::Result<void> add_plugins(Runtime& rt, std::vector<std::unique_ptr<bridge::Plugin>>& plugins) {
   try {
-    for (auto& plugin : state_->plugins) {
-      if (auto added = runtime->bridge.add_plugin(std::move(plugin)); !added) return added.error();
+    for (auto& plugin : plugins) {
+      if (auto added = rt.bridge.add_plugin(std::move(plugin)); !added) return added.error();
     }
-    if (auto prepared = prepare(*runtime); !prepared) return prepared.error();
+    return prepare(rt);
   } catch (const std::exception& e) {
     return Error{e.what()};
   }
+}
 
-  signals.quit(G_APPLICATION(app.get()));
-  const DisplayLoss display(gdk_display_get_default(), G_APPLICATION(app.get()));
-  const int status = g_application_run(G_APPLICATION(app.get()), 0, nullptr);
+// The person's own weather service key, for a build without one: kept in the desktop's keyring.
+std::shared_ptr<KeyStore> open_key_store(const AppConfig& config) {
+  return KeyStore::open(config.bundle.identifier,
+                        formatted(_("%s weather service key"), config.package.product_name.c_str()));
+}
+
+// Runs the event loop; then the plugins finish and are told of the exit.
+base::Result<Ending> run_event_loop(GApplication* app, Runtime& rt, QuitOnSignals& signals) {
+  signals.quit(app);
+  const int status = g_application_run(app, 0, nullptr);
   // Nothing is saved after a failed start.
-  if (runtime->failure) return *runtime->failure;
-
-  runtime->report(RunEvent::ExitRequested);
+  if (rt.failure) return *rt.failure;
+  rt.report(RunEvent::ExitRequested);
   // Each store that could not be saved has said so; the end is then no success.
-  const int end = runtime->bridge.exit_plugins() ? 0 : 1;
-  runtime->report(RunEvent::Exit);
+  const Ending ending = rt.bridge.exit_plugins() ? Ending::kept : Ending::lost;
+  rt.report(RunEvent::Exit);
   if (status != 0) {
     return Error{
         formatted(_("the event loop ended with status %s"), std::to_string(status).c_str())};
   }
-  // Taking the windows down would talk to a display that is gone.
-  if (display.lost()) std::exit(end);
+  return ending;
+}
+
+}  // namespace
+
+base::Result<Ending> Builder::run(AppContext context, RunEventHandler on_event) && {
+  QuitOnSignals signals;  // first: a signal during the start must not take its default action
+  init_translation();
+  auto dev = check_configuration(context);
+  if (!dev) return dev.error();
+  auto folders = check_folders(context.config.bundle.identifier);
+  if (!folders) return folders.error();
+  if (auto opened = open_display(context.config); !opened) return opened.error();
+
+  auto weather_key = state_->weather_key ? open_key_store(context.config) : nullptr;
+  if (weather_key) state_->handler = key_command(weather_key, std::move(state_->handler));
+  auto runtime =
+      std::make_unique<Runtime>(std::move(context), dev->get(), std::move(state_->handler),
+                                std::move(on_event), std::move(state_->page_scripts));
+  runtime->weather_key = std::move(weather_key);
+  runtime->data_dir = folders->data_dir;
+  runtime->web_data = folders->web_data;
+  runtime->web_cache = folders->web_cache;
+  // Before the application is on the bus: waiting for them runs the main loop, which would hand
+  // out the bus's activation before there is a window to show.
+  runtime->content_rules = compile_content_rules(folders->web_cache / "content-rules");
+  auto app = make_application(*runtime);
+  // Before anything is read or made.
+  const auto first = register_instance(G_APPLICATION(app.get()), *runtime);
+  if (!first) return first.error();
+  if (!*first) {
+    if (auto raised = raise_first_instance(G_APPLICATION(app.get())); !raised)
+      return raised.error();
+    return Ending::kept;
+  }
+  if (auto added = add_plugins(*runtime, state_->plugins); !added) return added.error();
+  const DisplayLoss display(gdk_display_get_default(), G_APPLICATION(app.get()));
+  auto ran = run_event_loop(G_APPLICATION(app.get()), *runtime, signals);
+  if (display.lost()) {
+    // Taking the windows down would talk to a display that is gone, and the process ends next.
+    static_cast<void>(runtime.release());
+    static_cast<void>(app.release());
+    return ran;
+  }
   runtime.reset();
   app.reset();
-  std::exit(end);
+  return ran;
 }
 
 }  // namespace shell

@@ -8,8 +8,6 @@
 
 #include "base/signal.h"
 #include "i18n.h"
-#include "page_keys.h"
-#include "page_recovery.h"
 #include "zoom.h"
 
 namespace shell {
@@ -84,28 +82,6 @@ void edit(GSimpleAction* action, GVariant*, gpointer view) {
   }
 }
 
-// The shortcuts run after the page has seen the key and left it alone, and in the order the
-// keys were typed: a Ctrl+Q right after typing must not overtake the last letters. GTK's own
-// order is the other way round (the window's shortcuts, then the focused widget), so the window
-// hands the key to the focused widget first. The web view takes every key and hands back, a
-// moment later and in order, those the page left alone; they come here once more, and then
-// reach the shortcuts. A page whose web process has ended or does not answer would never hand a
-// key back: the shortcuts come first then.
-gboolean on_key_press(GtkWidget* widget, GdkEvent* event, gpointer) {
-  GtkWindow* window = GTK_WINDOW(widget);
-  auto* key = reinterpret_cast<GdkEventKey*>(event);
-  GtkWidget* focus = gtk_window_get_focus(window);
-  WebKitWebView* page = WEBKIT_IS_WEB_VIEW(focus) ? WEBKIT_WEB_VIEW(focus) : nullptr;
-  if (page != nullptr && !page_answers(page) && gtk_window_activate_key(window, key)) return TRUE;
-  if (gtk_window_propagate_key_event(window, key)) {
-    if (page != nullptr) page_took_key(page, key);
-    return TRUE;
-  }
-  if (page != nullptr) page_handed_back(page, key);
-  if (gtk_window_activate_key(window, key)) return TRUE;
-  return gtk_bindings_activate_event(G_OBJECT(window), key);
-}
-
 }  // namespace
 
 Owned<GMenu> standard_menu(std::string_view app_name) {
@@ -158,7 +134,21 @@ void install_window_actions(GtkApplicationWindow* window, WebKitWebView* view) {
        {}},
   };
   g_action_map_add_action_entries(G_ACTION_MAP(window), controls, G_N_ELEMENTS(controls), window);
-  base::connect(GTK_WIDGET(window), "key-press-event", on_key_press, nullptr);
+}
+
+bool edits_page(const GdkEventKey& key) {
+  const guint modifiers = key.state & gtk_accelerator_get_default_mod_mask();
+  const guint keyval = gdk_keyval_to_lower(key.keyval);
+  for (const Entry& e : kEditEntries) {
+    for (const char* accel : e.accels) {
+      if (accel == nullptr) break;
+      guint accel_key = 0;
+      GdkModifierType accel_mods{};
+      gtk_accelerator_parse(accel, &accel_key, &accel_mods);
+      if (accel_key == keyval && accel_mods == modifiers) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace shell

@@ -16,7 +16,11 @@ Owned<GMenu> standard_menu(std::string_view app_name);
 // The "app." actions.
 void install_app_actions(GtkApplication* app);
 
-// The "win." actions, working on the window's web view, and every shortcut of the menu.
+// The "win." actions, working on the window's web view.
 void install_window_actions(GtkApplicationWindow* window, WebKitWebView* view);
+
+// Whether `key` is one of the Edit menu's shortcuts, which the page's editing carries out itself
+// (Ctrl+V pastes in the page without the window's help).
+bool edits_page(const GdkEventKey& key);
 
 }  // namespace shell

@@ -78,6 +78,7 @@ namespace shell {
 
 using base::adopt;
 using base::Owned;
+using base::ref_sink;
 using base::retain;
 using base::WeakRef;
 

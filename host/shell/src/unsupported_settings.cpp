@@ -97,7 +97,7 @@ std::vector<UnsupportedSetting> x11_only_settings(const AppConfig& config) {
   return found;
 }
 
-std::vector<UnsupportedSetting> unsupported_settings(const AppConfig& config, CallPattern pattern) {
+std::vector<UnsupportedSetting> unsupported_settings(const AppConfig& config) {
   std::vector<UnsupportedSetting> found;
   for (std::size_t i = 0; i < config.windows.size(); ++i) check_window(config.windows[i], i, found);
 
@@ -118,7 +118,7 @@ std::vector<UnsupportedSetting> unsupported_settings(const AppConfig& config, Ca
            "development pages come from the development server, which the shell does not serve")
       .off(&S::remote_domains, "remote_domains", "the shell lets no remote page call the host");
 
-  if (config.pattern != CallPattern::Direct || pattern != CallPattern::Direct) {
+  if (config.pattern != CallPattern::Direct) {
     found.push_back({"pattern", "the shell has no isolating frame"});
   }
   check_allowlist(config.allowlist, found);

@@ -10,7 +10,7 @@ namespace shell {
 // loads and every instance of a variable font it makes is a new typeface, which the engine's
 // text-shaping caches keep until its memory-pressure handler purges them. On their own, the web
 // process would grow by about 0.35 MiB with every reload, without end. These two settings bound
-// it; see README, "Memory over time".
+// it; see bench/README.md, "Memory over time".
 
 // Has the web processes paint on their main thread (WEBKIT_SKIA_GPU_PAINTING_THREADS=0): the
 // GPU painting threads keep font caches of their own, which the memory-pressure handler never

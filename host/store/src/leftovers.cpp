@@ -2,7 +2,7 @@
 
 #include <glib.h>
 
-#include "bridge/plugin.h"
+#include "base/data_folders.h"
 
 namespace store {
 namespace fs = std::filesystem;
@@ -38,7 +38,7 @@ void remove_leftover_temporaries(const fs::path& root) {
   for (const fs::recursive_directory_iterator end; !error && walk != end; walk.increment(error)) {
     const fs::directory_entry& entry = *walk;
     const bool link = entry.is_symlink(error);
-    if (walk.depth() == 0 && entry.path().filename() == bridge::kWebViewDataFolder) {
+    if (walk.depth() == 0 && entry.path().filename() == base::kWebViewDataFolder) {
       walk.disable_recursion_pending();
       continue;
     }

@@ -7,8 +7,8 @@
 
 #include <glib.h>
 
-#include "beneath.h"
 #include "bridge/json_text.h"
+#include "confined_files.h"
 
 namespace store {
 

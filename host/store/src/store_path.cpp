@@ -3,9 +3,10 @@
 #include <climits>
 #include <string>
 
-#include "beneath.h"
+#include "base/data_folders.h"
 #include "bridge/json_text.h"
 #include "bridge/plugin.h"
+#include "confined_files.h"
 #include "leftovers.h"
 #include "store_file.h"
 
@@ -39,8 +40,8 @@ std::filesystem::path store_path(std::string_view name, const std::filesystem::p
   if (is_temporary_name(normal.filename().native())) {
     refuse(name, "is not allowed: its name is that of a save's temporary file");
   }
-  if (*normal.begin() == bridge::kWebViewDataFolder) {
-    refuse(name, "is not allowed: " + std::string(bridge::kWebViewDataFolder) +
+  if (*normal.begin() == base::kWebViewDataFolder) {
+    refuse(name, "is not allowed: " + std::string(base::kWebViewDataFolder) +
                      "/ holds the web view's own data");
   }
   const std::size_t whole = (root / normal).native().size();

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "base/log_text.h"
-#include "beneath.h"
+#include "confined_files.h"
 #include "bridge/json_text.h"
 #include "leftovers.h"
 #include "store_file.h"

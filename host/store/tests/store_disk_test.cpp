@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "beneath.h"
+#include "confined_files.h"
 #include "store_fixture.h"
 
 namespace store {

@@ -76,6 +76,13 @@ Owned<T> retain(T* p) noexcept {
   return Owned<T>(p ? static_cast<T*>(g_object_ref(p)) : nullptr);
 }
 
+// Takes a floating reference as the caller's own (a GtkWidget or WebKitWebView fresh from
+// g_object_new), or a new reference on an object that is not floating.
+template <typename T>
+Owned<T> ref_sink(T* p) noexcept {
+  return Owned<T>(p ? static_cast<T*>(g_object_ref_sink(p)) : nullptr);
+}
+
 // A weak reference to a GObject that follows the object's life; empty once it is gone.
 template <typename T>
 class WeakRef {

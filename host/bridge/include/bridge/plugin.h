@@ -11,10 +11,6 @@
 
 namespace bridge {
 
-// The folder inside the application's data directory where the web view keeps its own data
-// (local storage, databases): no plugin may use it.
-inline constexpr std::string_view kWebViewDataFolder = "webview";
-
 // What the shell offers its plugins; any thread may use it.
 class PluginHost {
  public:

@@ -40,8 +40,8 @@ struct DocumentResponse {
 // application's own origins, so nothing elsewhere ever gets a request; a link that the person
 // clicks to a web address elsewhere opens in the default browser. Frames may also show the
 // documents a page makes itself (data:, blob:, about:srcdoc), which need no request; the top
-// document is kept from those by the web view's guard (see navigation_guard). Nothing is ever
-// downloaded.
+// document is kept from those by the window's navigation guard (window_navigation.cpp). Nothing
+// is ever downloaded.
 class NavigationPolicy {
  public:
   explicit NavigationPolicy(std::vector<std::string> own_origins);

@@ -22,7 +22,6 @@ struct AppContext {
   AppConfig config;
   std::shared_ptr<const assets::Embedded> assets;
   bridge::PackageInfo package;
-  CallPattern pattern = CallPattern::Direct;
 };
 
 // What happens while the application runs. Each of the first five comes once: GTK has started
@@ -42,9 +41,13 @@ using RunEventHandler = std::function<void(RunEvent)>;
 
 using base::Error;
 
+// How a run ended: with everything the plugins held kept, or with something lost (the process
+// then ends with status 1).
+enum class Ending { kept, lost };
+
 class Builder {
  public:
-  Builder();  // the shell's defaults: standard menu on, hooks that do nothing
+  Builder();  // no plugins, no page scripts, and a command handler that refuses every call
   Builder(Builder&&) noexcept;
   Builder& operator=(Builder&&) noexcept;
   ~Builder();
@@ -61,11 +64,13 @@ class Builder {
 
   // Builds the application and runs its event loop on this thread. When the loop ends, by the
   // last window closing, Quit, SIGTERM, SIGINT or SIGHUP (which take Quit's path), or the
-  // display going away, the plugins' commands under way finish, the plugins are told of the exit
-  // and the process exits with status 0, or 1 when a plugin lost what it held (a store that
-  // could not be saved). The call returns only when the application cannot be built (a plugin, the
-  // web context or a window cannot start) or its event loop fails.
-  Error run(AppContext context, RunEventHandler on_event = {}) &&;
+  // display going away, the plugins' commands under way finish and the plugins are told of the
+  // exit; the outcome says whether they kept what they held (a store that could not be saved did
+  // not). A second instance in the session asks the first to show itself and returns at once.
+  // The error says why the application could not be built (a plugin, the web context or a
+  // window cannot start) or why its event loop failed; the caller reports it and ends the
+  // process.
+  base::Result<Ending> run(AppContext context, RunEventHandler on_event = {}) &&;
 
  private:
   struct State;

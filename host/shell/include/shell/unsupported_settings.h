@@ -16,9 +16,8 @@ struct UnsupportedSetting {
 };
 
 // Every such setting of `config`, in the record's order; none for a configuration the shell
-// can run exactly as written. The call pattern is also handed over on its own, as `pattern`.
-std::vector<UnsupportedSetting> unsupported_settings(const AppConfig& config,
-                                                     CallPattern pattern = CallPattern::Direct);
+// can run exactly as written.
+std::vector<UnsupportedSetting> unsupported_settings(const AppConfig& config);
 
 // The settings of `config`, set away from their defaults, that only an X11 display can honour
 // (where a window is placed, whether it takes the focus, keeps above or off the taskbar): the

@@ -1,23 +1,17 @@
-#include "size_limits.h"
+// The window keeps the page's area within the configuration's minimum and maximum sizes. The
+// windowing system is told them as the window's geometry hints, and a size that breaks them
+// anyway is undone.
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 #include "base/signal.h"
+#include "window.h"
 
 namespace shell {
 namespace {
 
-struct Limits {
-  std::optional<int> min_width, min_height, max_width, max_height;
-  // What the window's surface adds around its size: the shadow and title bar GTK draws itself
-  // (on Wayland). GTK takes it into the minimum size, but not into the maximum.
-  int extra_width = -1;
-  int extra_height = -1;
-};
-
-void set_hints(GtkWindow* window, const Limits& limits) {
+void set_hints(GtkWindow* window, const SizeLimits& limits) {
   GdkGeometry geometry{};
   int hints = 0;
   if (limits.min_width || limits.min_height) {
@@ -41,7 +35,10 @@ int clamped(int value, std::optional<int> min, std::optional<int> max) {
 
 // The windowing system is told the limits, but without a window manager nothing holds an X
 // window to them: a size from elsewhere that breaks one is undone.
-gboolean on_configure(GtkWidget* widget, GdkEvent*, Limits* limits) {
+}  // namespace
+
+gboolean Window::on_configure(GtkWidget* widget, GdkEvent*, Window* self) {
+  SizeLimits* limits = &*self->limits_;
   int width = 0;
   int height = 0;
   gtk_window_get_size(GTK_WINDOW(widget), &width, &height);
@@ -59,6 +56,8 @@ gboolean on_configure(GtkWidget* widget, GdkEvent*, Limits* limits) {
   return FALSE;
 }
 
+namespace {
+
 std::optional<int> pixels(std::optional<double> size, int extra = 0) {
   if (!size) return std::nullopt;
   return static_cast<int>(*size) + extra;
@@ -66,16 +65,15 @@ std::optional<int> pixels(std::optional<double> size, int extra = 0) {
 
 }  // namespace
 
-void limit_size(GtkWindow* window, const WindowConfig& config, int extra_height) {
+void Window::limit_size(int extra_height) {
+  const WindowConfig& config = config_;
   if (!config.min_width && !config.min_height && !config.max_width && !config.max_height) return;
-  auto limits = std::make_unique<Limits>(
-      Limits{pixels(config.min_width), pixels(config.min_height, extra_height),
-             pixels(config.max_width), pixels(config.max_height, extra_height)});
-  limits->extra_width = limits->extra_height = 0;
-  set_hints(window, *limits);
-  base::connect(GTK_WIDGET(window), "configure-event", on_configure, limits.get());
-  g_object_set_data_full(G_OBJECT(window), "vintrel-size-limits", limits.release(),
-                         [](gpointer p) { std::unique_ptr<Limits>(static_cast<Limits*>(p)); });
+  limits_ = SizeLimits{.min_width = pixels(config.min_width),
+                       .min_height = pixels(config.min_height, extra_height),
+                       .max_width = pixels(config.max_width),
+                       .max_height = pixels(config.max_height, extra_height)};
+  set_hints(window_.get(), *limits_);
+  base::connect(GTK_WIDGET(window_.get()), "configure-event", on_configure, this);
 }
 
 }  // namespace shell

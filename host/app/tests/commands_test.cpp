@@ -1,4 +1,4 @@
-#include "app/dispatch_command.h"
+#include "app/commands.h"
 
 #include <chrono>
 #include <string>

@@ -1,4 +1,4 @@
-#include "beneath.h"
+#include "confined_files.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -11,9 +11,10 @@
 
 #include <glib.h>
 #include <glib/gstdio.h>
+#include <nlohmann/json.hpp>
 
 #include "base/fd.h"
-#include "bridge/json_text.h"
+#include "base/utf8.h"
 #include "leftovers.h"
 #include "store_file.h"
 
@@ -85,7 +86,8 @@ class Way {
   [[noreturn]] void refuse(const std::string& name, std::string_view what, int code) const {
     struct stat st {};
     if (::fstatat(folder(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
-      throw StoreError("store path " + bridge::json_string_literal(relative_.string()) +
+      throw StoreError("store path " +
+                       nlohmann::json(base::to_valid_utf8(relative_.string())).dump() +
                        " is not allowed: " + reached().string() + " is a symbolic link");
     }
     fail(what, file_, code);

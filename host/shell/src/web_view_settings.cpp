@@ -1,18 +1,11 @@
-#include "boundaries.h"
+#include "web_view_settings.h"
 
 #include <algorithm>
 #include <array>
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "base/signal.h"
-#include "navigation_guard.h"
 #include "page_asks.h"
-#include "page_origin.h"
 #include "release.h"
 
 namespace shell {
@@ -91,75 +84,25 @@ gboolean on_context_menu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, Web
   return webkit_context_menu_get_n_items(menu) == 0;  // nothing left: show no menu
 }
 
-// Takes a drag of files away from the web view: while the shell answers the drag's signals,
-// stopping each one, the web view's own handlers never run.
-GdkAtom uri_list() {
-  return gdk_atom_intern_static_string("text/uri-list");
-}
-
-bool offers_files(GdkDragContext* context) {
-  for (GList* t = gdk_drag_context_list_targets(context); t != nullptr; t = t->next) {
-    if (GDK_POINTER_TO_ATOM(t->data) == uri_list()) return true;
-  }
-  return false;
-}
-
-gboolean on_drag_motion(GtkWidget* widget, GdkDragContext* context, int, int, guint time,
-                        gpointer) {
-  if (!offers_files(context)) return FALSE;
-  g_signal_stop_emission_by_name(widget, "drag-motion");
-  gdk_drag_status(context, GDK_ACTION_COPY, time);
-  return TRUE;
-}
-
-void on_drag_leave(GtkWidget* widget, GdkDragContext* context, guint, gpointer) {
-  if (offers_files(context)) g_signal_stop_emission_by_name(widget, "drag-leave");
-}
-
-gboolean on_drag_drop(GtkWidget* widget, GdkDragContext* context, int, int, guint time, gpointer) {
-  if (!offers_files(context)) return FALSE;
-  g_signal_stop_emission_by_name(widget, "drag-drop");
-  gtk_drag_get_data(widget, context, uri_list(), time);
-  return TRUE;
-}
-
-void on_drag_data(GtkWidget* widget, GdkDragContext* context, int, int, GtkSelectionData* data,
-                  guint, guint time, bridge::Bridge* bridge) {
-  if (!offers_files(context)) return;
-  g_signal_stop_emission_by_name(widget, "drag-data-received");
-  auto paths = nlohmann::json::array();
-  if (char** uris = gtk_selection_data_get_uris(data)) {
-    for (char** uri = uris; *uri != nullptr; ++uri) {
-      auto path = adopt(g_filename_from_uri(*uri, nullptr, nullptr));
-      if (path) paths.push_back(path.get());
-    }
-    g_strfreev(uris);
-  }
-  gtk_drag_finish(context, TRUE, FALSE, time);
-  bridge->emit("shell://file-drop", {{"paths", paths}});
+// Whatever still becomes a download (a link with the download attribute, say) stops here,
+// before the web view has chosen a file to write.
+void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {
+  webkit_download_cancel(download);
 }
 
 }  // namespace
 
-void guard_web_view(WebKitWebView* view, std::string_view page_base, bool developer_tools) {
+void restrict_web_view(WebKitWebView* view, bool developer_tools) {
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_enable_developer_extras(settings, developer_tools);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   refuse_connection_hints(settings);
   refuse_page_asks(view);
-  std::vector<std::string> origins{std::string(kPageOrigin)};
-  if (page_base != kPageOrigin) origins.emplace_back(page_base);
-  guard_navigation(view, rules::NavigationPolicy(std::move(origins)));
   base::connect(view, "context-menu", on_context_menu, GINT_TO_POINTER(developer_tools));
 }
 
-void take_file_drops(GtkWidget* view, bridge::Bridge* bridge) {
-  // The web view is the drag destination under the pointer; the shell's handlers run before
-  // its own and stop them for a drag that carries files.
-  base::connect(view, "drag-motion", on_drag_motion, nullptr);
-  base::connect(view, "drag-leave", on_drag_leave, nullptr);
-  base::connect(view, "drag-drop", on_drag_drop, nullptr);
-  base::connect(view, "drag-data-received", on_drag_data, bridge);
+void cancel_downloads(WebKitWebContext* context) {
+  base::connect(context, "download-started", on_download_started, nullptr);
 }
 
 }  // namespace shell

@@ -1,16 +1,26 @@
-#include "navigation_guard.h"
+// Holds the web view to the navigation policy: refuses what it refuses before any request is
+// made, hands the person's clicks on web links elsewhere to the default browser, returns a top
+// document that reaches a frame's kind of document to the application's page, and cancels every
+// demand for a password before it is shown. Also what follows a finished load: the heap's trim.
 
-#include <memory>
+#include <malloc.h>
+
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <gtk/gtk.h>
 
 #include "base/signal.h"
+#include "page_origin.h"
 #include "release.h"
+#include "window.h"
 
 namespace shell {
 namespace {
+
+constexpr guint kTrimSettleMs = 2000;
 
 using rules::DocumentResponse;
 using rules::NavigationKind;
@@ -90,16 +100,11 @@ gboolean decide_response(WebKitResponsePolicyDecision* decision, const Navigatio
   return TRUE;
 }
 
-// What the view's handlers share: the policy, and the last of the application's pages that the
-// top document showed, to go back to.
-struct Guard {
-  NavigationPolicy policy;
-  std::string last_own_page;
-};
+}  // namespace
 
-gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
-                          WebKitPolicyDecisionType type, const Guard* guard) {
-  const NavigationPolicy& policy = guard->policy;
+gboolean Window::on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                                  WebKitPolicyDecisionType type, Window* self) {
+  const NavigationPolicy& policy = *self->policy_;
   switch (type) {
     case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
     case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
@@ -114,21 +119,24 @@ gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
 // The navigation policy cannot tell the top document from a frame, so a document only frames
 // may show (about:srcdoc, say) could still become the top one. It is caught as it commits, and
 // the top document returns to the application's page it was on before.
-void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, Guard* guard) {
+void Window::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, Window* self) {
+  if (event == WEBKIT_LOAD_FINISHED) return self->trim_heap_later();
   if (event != WEBKIT_LOAD_COMMITTED) return;
   const char* uri = webkit_web_view_get_uri(view);
-  if (guard->policy.may_stay(uri ? uri : "")) {
-    guard->last_own_page = uri;
-  } else if (!guard->last_own_page.empty()) {
-    webkit_web_view_load_uri(view, guard->last_own_page.c_str());
+  if (self->policy_->may_stay(uri ? uri : "")) {
+    self->last_own_page_ = uri;
+  } else if (!self->last_own_page_.empty()) {
+    webkit_web_view_load_uri(view, self->last_own_page_.c_str());
   }
 }
 
 // A load elsewhere that fails (refused at its answer, or a site that cannot be reached or
 // trusted) leaves the page as it was, instead of the web view's error page in its place.
-gboolean on_load_failed(WebKitWebView*, WebKitLoadEvent, char* uri, GError*, const Guard* guard) {
-  return guard->policy.is_own(uri ? uri : "") ? FALSE : TRUE;
+gboolean Window::on_load_failed(WebKitWebView*, WebKitLoadEvent, char* uri, GError*, Window* self) {
+  return self->policy_->is_own(uri ? uri : "") ? FALSE : TRUE;
 }
+
+namespace {
 
 // No page of the application asks for a password: no dialog ever shows over it.
 gboolean on_authenticate(WebKitWebView*, WebKitAuthenticationRequest* request, gpointer) {
@@ -136,34 +144,34 @@ gboolean on_authenticate(WebKitWebView*, WebKitAuthenticationRequest* request, g
   return TRUE;
 }
 
-// Whatever still becomes a download (a link with the download attribute, say) stops here,
-// before the web view has chosen a file to write.
-void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {
-  webkit_download_cancel(download);
-}
-
-constexpr char kDownloadsGuarded[] = "vintrel-downloads-guarded";
-
 }  // namespace
 
-void guard_navigation(WebKitWebView* view, rules::NavigationPolicy policy) {
-  // The view keeps the guard for as long as its signals can run.
-  auto owned = std::make_unique<Guard>(Guard{std::move(policy), {}});
-  Guard* guard = owned.get();
-  g_object_set_data_full(G_OBJECT(view), "vintrel-navigation-guard", owned.release(),
-                         [](gpointer p) { std::unique_ptr<Guard>(static_cast<Guard*>(p)); });
-  const Guard* reader = guard;
-  base::connect(view, "decide-policy", on_decide_policy, reader);
-  base::connect(view, "load-changed", on_load_changed, guard);
-  base::connect(view, "load-failed", on_load_failed, reader);
-  base::connect(view, "authenticate", on_authenticate, nullptr);
+void Window::guard_navigation(std::string_view page_base) {
+  std::vector<std::string> origins{std::string(kPageOrigin)};
+  if (page_base != kPageOrigin) origins.emplace_back(page_base);
+  policy_.emplace(std::move(origins));
+  base::connect(view_.get(), "decide-policy", on_decide_policy, this);
+  base::connect(view_.get(), "load-changed", on_load_changed, this);
+  base::connect(view_.get(), "load-failed", on_load_failed, this);
+  base::connect(view_.get(), "authenticate", on_authenticate, nullptr);
+}
 
-  // Guard the context the view uses, once.
-  WebKitWebContext* context = webkit_web_view_get_context(view);
-  if (g_object_get_data(G_OBJECT(context), kDownloadsGuarded) == nullptr) {
-    g_object_set_data(G_OBJECT(context), kDownloadsGuarded, GINT_TO_POINTER(1));
-    base::connect(context, "download-started", on_download_started, nullptr);
-  }
+// Two seconds after the view's last page load has finished, hands the heap memory that is free
+// again back to the system (malloc_trim). A load frees most of what it used (decoded assets,
+// the old page's state), and glibc keeps such memory for later by default: in a process that
+// then mostly waits, that is memory the system counts against the app for nothing. Two seconds,
+// so that the first frames after the load (here up to a second to draw) have freed theirs too.
+// Reloads in quick succession trim once, after the last.
+void Window::trim_heap_later() {
+  if (trim_source_ != 0) g_source_remove(trim_source_);
+  trim_source_ = g_timeout_add_full(
+      G_PRIORITY_LOW, kTrimSettleMs,
+      [](gpointer data) {
+        static_cast<Window*>(data)->trim_source_ = 0;
+        malloc_trim(0);
+        return G_SOURCE_REMOVE;
+      },
+      this, nullptr);
 }
 
 }  // namespace shell
