@@ -14,7 +14,7 @@ namespace {
 // before it leaves. No page of the application sends one.
 constexpr std::string_view kRules =
     R"([{"trigger": {"url-filter": ".*", "resource-type": ["ping"]}, "action": {"type": "block"}}])";
-constexpr char kRulesId[] = "vintrel-rules";
+constexpr char kRulesId[] = "no-pings";
 constexpr char kRulesKey[] = "vintrel-content-rules";
 
 struct Compiled {
