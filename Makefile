@@ -44,11 +44,21 @@ build: deps
 run: build
 	./build/release/vintrel
 
+# The window's in-process tests join the loop where they can run: they need an X server of their
+# own (Xvfb) and build only the shell, in the check tree, without the page.
+WINDOW_TESTS := $(shell command -v Xvfb >/dev/null && echo yes)
+
 unit: deps
 	$(call fresh,unit)
 	cmake --preset dev -DVINTREL_WERROR=$(WERROR)
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
+ifeq ($(WINDOW_TESTS),yes)
+	$(call fresh,check)
+	cmake --preset check
+	cmake --build --preset check -j $(JOBS) --target vintrel_window_tests
+	ctest --test-dir build/check -R '^shell\.WindowTest\.' -j $(JOBS) --output-on-failure
+endif
 
 check: check-deps unit
 	tools/check-format.sh

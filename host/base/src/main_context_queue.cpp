@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "base/c_data.h"
 #include "base/owned.h"
 
 namespace base {
@@ -23,10 +24,9 @@ struct MainContextQueue::State {
     state->source = adopt(g_idle_source_new());
     g_source_set_priority(state->source.get(), G_PRIORITY_DEFAULT);
     g_source_set_callback(
-        state->source.get(), &State::run, std::make_unique<std::shared_ptr<State>>(state).release(),
-        [](gpointer data) {
-          std::unique_ptr<std::shared_ptr<State>>(static_cast<std::shared_ptr<State>*>(data));
-        });
+        state->source.get(), &State::run,
+        give_c_data(std::make_unique<std::shared_ptr<State>>(state)),
+        drop_c_data<std::shared_ptr<State>>);
     g_source_attach(state->source.get(), state->context.get());
   }
 

@@ -110,7 +110,7 @@ struct Runtime {
   std::filesystem::path web_cache;
   base::Fd instance_lock;  // held while the application runs
   Owned<WebKitWebContext> web_context;
-  Owned<WebKitUserContentFilter> content_rules;  // until the web context holds them
+  Owned<WebKitUserContentFilter> content_rules;  // every view's; none when they failed to compile
   Owned<WebKitWebsiteDataManager> website_data;
   Owned<GMenu> menu;
   std::shared_ptr<KeyStore> weather_key;         // only in a build without a key of its own
@@ -166,7 +166,8 @@ WindowServices window_services(Runtime& rt) {
           .page_base = rt.base,
           .start_address = start_address(rt.context.config),
           .page_scripts = rt.page_scripts,
-          .weather_key = rt.weather_key.get()};
+          .weather_key = rt.weather_key.get(),
+          .content_rules = rt.content_rules.get()};
 }
 
 // Makes everything the windows need and starts loading their pages, before GTK starts the
@@ -183,7 +184,6 @@ base::Result<void> prepare(Runtime& rt) {
   rt.web_context = make_web_context(rt.website_data.get());
   if (!rt.web_context) return Error{_("cannot make the web context")};
   confine_web_processes(rt.web_context.get());
-  use_content_rules(rt.web_context.get(), std::move(rt.content_rules));
   cancel_downloads(rt.web_context.get());
   register_page_origin(rt.web_context.get(), rt.context.assets,
                        document_policy(rt.context.config.security),

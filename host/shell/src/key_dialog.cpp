@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/c_data.h"
 #include "base/signal.h"
 #include "i18n.h"
 #include "rules/weather_key.h"
@@ -155,9 +156,9 @@ void open_key_dialog(GtkWindow* parent, const std::shared_ptr<KeyStore>& store) 
                                                          .entry = GTK_ENTRY(entry),
                                                          .reason = GTK_LABEL(reason_label)});
   DialogState* raw = state.get();
-  g_object_set_data_full(G_OBJECT(dialog), "vintrel-key-dialog", state.release(), [](gpointer p) {
-    std::unique_ptr<DialogState>(static_cast<DialogState*>(p));
-  });
+  // The dialog's own state goes with the dialog.
+  g_object_set_data_full(G_OBJECT(dialog), "vintrel-key-dialog", base::give_c_data(std::move(state)),
+                         base::drop_c_data<DialogState>);
   base::connect(
       GTK_EDITABLE(entry), "changed", +[](GtkEditable*, DialogState* s) { show_reason(*s); }, raw);
   base::connect(GTK_DIALOG(dialog), "response", on_response, raw);
@@ -177,8 +178,8 @@ void install_key_action(GtkApplication* app, const std::shared_ptr<KeyStore>& st
   auto action = adopt(g_simple_action_new("weather-key", nullptr));
   auto held = std::make_unique<Weak>(store);
   Weak* weak = held.get();
-  g_object_set_data_full(G_OBJECT(action.get()), "vintrel-key-store", held.release(),
-                         [](gpointer p) { std::unique_ptr<Weak>(static_cast<Weak*>(p)); });
+  g_object_set_data_full(G_OBJECT(action.get()), "vintrel-key-store",
+                         base::give_c_data(std::move(held)), base::drop_c_data<Weak>);
   base::connect(
       action.get(), "activate",
       +[](GSimpleAction*, GVariant*, Weak* weak) {

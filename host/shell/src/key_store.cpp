@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/c_data.h"
 #include "i18n.h"
 
 namespace shell {
@@ -14,11 +15,11 @@ constexpr char kKind[] = "weather-service-key";
 using Token = std::weak_ptr<KeyStore>;
 
 gpointer token_for(const std::shared_ptr<KeyStore>& store) {
-  return std::make_unique<Token>(store).release();
+  return base::give_c_data(std::make_unique<Token>(store));
 }
 
 std::shared_ptr<KeyStore> take_token(gpointer data) {
-  return std::unique_ptr<Token>(static_cast<Token*>(data))->lock();
+  return base::take_c_data<Token>(data)->lock();
 }
 
 // Whether an error says there is no Secret Service to ask (no one owns its name on the bus, or
@@ -104,7 +105,7 @@ void KeyStore::save(std::string key, Done done) {
   secret_password_store(
       &schema_, SECRET_COLLECTION_DEFAULT, label_.c_str(), key.c_str(), cancellable_.get(),
       +[](GObject*, GAsyncResult* result, gpointer data) {
-        auto saving = std::unique_ptr<Saving>(static_cast<Saving*>(data));
+        auto saving = base::take_c_data<Saving>(data);
         GError* raw_error = nullptr;
         const bool stored = secret_password_store_finish(result, &raw_error);
         const auto error = adopt(raw_error);
@@ -125,7 +126,7 @@ void KeyStore::save(std::string key, Done done) {
         saving->done(std::nullopt);
         self->changed(Change::Saved);
       },
-      saving.release(), kKindAttribute, kKind, nullptr);
+      base::give_c_data(std::move(saving)), kKindAttribute, kKind, nullptr);
 }
 
 void KeyStore::forget(Done done) {
@@ -143,7 +144,7 @@ void KeyStore::forget(Done done) {
   secret_password_clear(
       &schema_, cancellable_.get(),
       +[](GObject*, GAsyncResult* result, gpointer data) {
-        auto forgetting = std::unique_ptr<Forgetting>(static_cast<Forgetting*>(data));
+        auto forgetting = base::take_c_data<Forgetting>(data);
         GError* raw_error = nullptr;
         secret_password_clear_finish(result, &raw_error);
         const auto error = adopt(raw_error);
@@ -158,7 +159,7 @@ void KeyStore::forget(Done done) {
         forgetting->done(std::nullopt);
         self->changed(Change::Forgotten);
       },
-      forgetting.release(), kKindAttribute, kKind, nullptr);
+      base::give_c_data(std::move(forgetting)), kKindAttribute, kKind, nullptr);
 }
 
 void KeyStore::listen(Listener listener) {

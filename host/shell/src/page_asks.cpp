@@ -15,7 +15,6 @@ namespace {
 constexpr std::string_view kRules =
     R"([{"trigger": {"url-filter": ".*", "resource-type": ["ping"]}, "action": {"type": "block"}}])";
 constexpr char kRulesId[] = "no-pings";
-constexpr char kRulesKey[] = "vintrel-content-rules";
 
 struct Compiled {
   Owned<WebKitUserContentFilter> filter;
@@ -49,17 +48,9 @@ Owned<WebKitUserContentFilter> compile_content_rules(const std::filesystem::path
   return std::move(compiled.filter);
 }
 
-void use_content_rules(WebKitWebContext* context, Owned<WebKitUserContentFilter> rules) {
-  g_object_set_data_full(G_OBJECT(context), kRulesKey, rules.release(), [](gpointer p) {
-    webkit_user_content_filter_unref(static_cast<WebKitUserContentFilter*>(p));
-  });
-}
-
-void refuse_page_asks(WebKitWebView* view) {
+void refuse_page_asks(WebKitWebView* view, WebKitUserContentFilter* rules) {
   // Through the property: its setter is deprecated, the setting itself is not gone.
   g_object_set(webkit_web_view_get_settings(view), "enable-hyperlink-auditing", FALSE, nullptr);
-  auto* rules = static_cast<WebKitUserContentFilter*>(
-      g_object_get_data(G_OBJECT(webkit_web_view_get_context(view)), kRulesKey));
   if (rules != nullptr) {
     webkit_user_content_manager_add_filter(webkit_web_view_get_user_content_manager(view), rules);
   }

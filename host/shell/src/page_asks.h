@@ -14,13 +14,11 @@ namespace shell {
 // after one line on standard error, when the engine cannot compile them.
 Owned<WebKitUserContentFilter> compile_content_rules(const std::filesystem::path& folder);
 
-// Hands the rules to every view of `context` that refuse_page_asks guards.
-void use_content_rules(WebKitWebContext* context, Owned<WebKitUserContentFilter> rules);
-
 // The window is the person's: a page that asks to go full screen is refused (the window stays as
 // its configuration made it, and only the person or the window manager changes it), and the
 // pings a link may carry are never sent. A page's resizeTo and moveTo only ever reach the web
-// view's window properties, which the shell does not apply.
-void refuse_page_asks(WebKitWebView* view);
+// view's window properties, which the shell does not apply. `rules` are the compiled content
+// rules (none when they could not be made).
+void refuse_page_asks(WebKitWebView* view, WebKitUserContentFilter* rules);
 
 }  // namespace shell

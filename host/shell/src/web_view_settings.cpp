@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "base/signal.h"
-#include "page_asks.h"
 #include "release.h"
 
 namespace shell {
@@ -97,7 +96,6 @@ void restrict_web_view(WebKitWebView* view, bool developer_tools) {
   webkit_settings_set_enable_developer_extras(settings, developer_tools);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   refuse_connection_hints(settings);
-  refuse_page_asks(view);
   base::connect(view, "context-menu", on_context_menu, GINT_TO_POINTER(developer_tools));
 }
 

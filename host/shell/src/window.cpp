@@ -11,6 +11,7 @@
 #include "inspector.h"
 #include "key_info_bar.h"
 #include "menu.h"
+#include "page_asks.h"
 #include "release.h"
 #include "web_view_settings.h"
 
@@ -138,6 +139,7 @@ Window::Window(const WindowConfig& config, const WindowServices& services)
                                    config.user_agent->c_str());
   }
   restrict_web_view(view_.get(), services.developer_tools);
+  refuse_page_asks(view_.get(), services.content_rules);
   guard_navigation(services.page_base);
   webkit_web_view_load_uri(view_.get(), address_.c_str());
   recover_page();

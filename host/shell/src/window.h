@@ -37,6 +37,7 @@ struct WindowServices {
   std::string start_address;  // when set, every window opens this address instead
   std::span<const std::string> page_scripts;  // after the bridge's, in the page's world
   KeyStore* weather_key = nullptr;            // a build without a key: the key's info bar
+  WebKitUserContentFilter* content_rules = nullptr;  // what no page may request (pings)
 };
 
 // The limits of a window's page area, in pixels of the window (the menu bar included in the
