@@ -353,8 +353,8 @@ base::Result<void> add_plugins(Runtime& rt, std::vector<std::unique_ptr<bridge::
 
 // The person's own weather service key, for a build without one: kept in the desktop's keyring.
 std::shared_ptr<KeyStore> open_key_store(const AppConfig& config) {
-  return KeyStore::open(config.bundle.identifier,
-                        formatted(_("%s weather service key"), config.package.product_name.c_str()));
+  return KeyStore::open(config.bundle.identifier, formatted(_("%s weather service key"),
+                                                            config.package.product_name.c_str()));
 }
 
 // Runs the event loop; then the plugins finish and are told of the exit.
