@@ -3,7 +3,7 @@ import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
 
-import { TITLE, TITLE_NAME } from './lib/facts.mjs';
+import { TITLE, TITLE_NAME, VERSION } from './lib/facts.mjs';
 import { nodes, startOnAccessibilityBus, walker } from './lib/accessible.mjs';
 import { startWeatherServer } from './lib/weather-server.mjs';
 import { until } from './lib/wait.mjs';
@@ -63,6 +63,25 @@ describe('the window through the accessibility bus', () => {
     const page = await treeWith('the weather in the tree', (t) => spoken(t).includes(FIGURES[0]));
     const text = spoken(page);
     for (const figure of FIGURES) assert.ok(text.includes(figure), `${figure} in ${JSON.stringify(text)}`);
+  });
+
+  it('gives the first menu a mnemonic, and opens About and the keyboard shortcuts from it', async () => {
+    const t = await treeWith('the menu bar', (found) => named(found, 'menu bar', ''));
+    const first = named(t, 'menu bar', '').children[0];
+    assert.equal(first.name, 'vintrel');
+    assert.match(first.keys ?? '', /<Alt>i/i, JSON.stringify(first));
+    assert.match(named(t, 'menu item', 'Keyboard Shortcuts').keys ?? '', /<(Primary|Control)>question$/);
+    assert.equal(await walker(app.env, 'press', TITLE, 'menu item', 'About Vintrel'), true);
+    const about = await treeWith('the about window', (found) => named(found, 'dialog', `About ${TITLE}`));
+    const shown = spoken(named(about, 'dialog', `About ${TITLE}`));
+    assert.ok(shown.includes(VERSION), JSON.stringify(shown));
+    assert.equal(await walker(app.env, 'press', TITLE, 'toggle button', 'Credits'), true);
+    await treeWith('the weather service credited', (found) =>
+      spoken(named(found, 'dialog', `About ${TITLE}`)).some((text) => /OpenWeatherMap/.test(text)));
+    assert.equal(await walker(app.env, 'press', TITLE, 'menu item', 'Keyboard Shortcuts'), true);
+    const keys = await treeWith('the shortcuts window', (found) => named(found, 'frame', 'Keyboard Shortcuts'));
+    const listed = spoken(named(keys, 'frame', 'Keyboard Shortcuts'));
+    for (const entry of ['Quit', 'Paste', 'Zoom In', 'About Vintrel']) assert.ok(listed.includes(entry), JSON.stringify(listed));
   });
 
   it('reaches the menu bar, and Quit from it ends the app', async () => {

@@ -4,7 +4,8 @@
   accessible.py focus TITLE ROLE NAME gives the keyboard focus to the ROLE named NAME
   accessible.py press TITLE ROLE NAME runs the first action of the ROLE named NAME
 
-Each prints one JSON value; a node is {"role", "name", "text", "children"}.
+Each prints one JSON value; a node is {"role", "name", "text", "children"}, and a menu's or
+menu item's also "keys", its key binding.
 """
 import json
 import sys
@@ -20,6 +21,17 @@ def text_of(node):
     return text.getText(0, text.characterCount)
 
 
+def keys_of(node):
+    """The key binding of a menu's first action: its mnemonic and shortcut."""
+    if node.getRoleName() not in ("menu", "menu item"):
+        return None
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return None
+    return action.getKeyBinding(0) if action.nActions > 0 else None
+
+
 def tree(node, depth=0):
     children = []
     if depth < 40:
@@ -27,8 +39,12 @@ def tree(node, depth=0):
             child = node.getChildAtIndex(i)
             if child is not None:
                 children.append(tree(child, depth + 1))
-    return {"role": node.getRoleName(), "name": node.name, "text": text_of(node),
-            "children": children}
+    found = {"role": node.getRoleName(), "name": node.name, "text": text_of(node),
+             "children": children}
+    keys = keys_of(node)
+    if keys:
+        found["keys"] = keys
+    return found
 
 
 def application(title):

@@ -156,8 +156,8 @@ void on_first_map(GtkWidget* view, Runtime* rt) {
 void on_startup(GApplication* app, Runtime* rt) {
   // Every window's icon is the installed theme icon the desktop entry names.
   gtk_window_set_default_icon_name(rt->context.config.bundle.identifier.c_str());
-  install_app_actions(GTK_APPLICATION(app));
   rt->menu = standard_menu(rt->context.package.name);
+  install_app_actions(GTK_APPLICATION(app), G_MENU_MODEL(rt->menu.get()));
   rt->report(RunEvent::Started);
 }
 
