@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "base/xdg_dirs.h"
 #include "bridge/bridge.h"
 #include "bridge/plugin.h"
+#include "color_scheme.h"
 #include "engine_folders.h"
 #include "i18n.h"
 #include "instance_lock.h"
@@ -92,6 +94,11 @@ std::string start_address(const AppConfig&) {
 }
 #endif
 
+bool fixes_theme(const AppConfig& config) {
+  return std::ranges::any_of(config.windows,
+                             [](const WindowConfig& w) { return w.theme.has_value(); });
+}
+
 std::optional<DocumentPolicy> document_policy(const SecurityConfig& security) {
   if (!security.csp) return std::nullopt;
   return DocumentPolicy{*security.csp, !security.dangerous_disable_asset_csp_modification};
@@ -123,6 +130,7 @@ struct Runtime {
   Owned<WebKitWebContext> web_context;
   Owned<WebKitWebsiteDataManager> website_data;
   Owned<GMenu> menu;
+  std::optional<ColorScheme> color_scheme;  // unless the configuration fixes a theme
   std::vector<Owned<WebKitWebView>> views;  // loading, until their windows take them
   WebKitWebView* main_view = nullptr;       // owned by its window
   bool activated = false;
@@ -158,6 +166,7 @@ void on_startup(GApplication* app, Runtime* rt) {
   gtk_window_set_default_icon_name(rt->context.config.bundle.identifier.c_str());
   rt->menu = standard_menu(rt->context.package.name);
   install_app_actions(GTK_APPLICATION(app), G_MENU_MODEL(rt->menu.get()));
+  if (!fixes_theme(rt->context.config)) rt->color_scheme.emplace();
   rt->report(RunEvent::Started);
 }
 

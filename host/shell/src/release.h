@@ -16,6 +16,10 @@ struct Release<GdkAppLaunchContext> : UnrefObject {};
 template <>
 struct Release<GtkApplication> : UnrefObject {};
 template <>
+struct Release<GCancellable> : UnrefObject {};
+template <>
+struct Release<GDBusConnection> : UnrefObject {};
+template <>
 struct Release<GdkEvent> {
   void operator()(GdkEvent* p) const noexcept { gdk_event_free(p); }
 };
