@@ -12,6 +12,7 @@
 #include "heap_trim.h"
 #include "inspector.h"
 #include "menu.h"
+#include "page_accessibility.h"
 #include "page_recovery.h"
 #include "release.h"
 #include "size_limits.h"
@@ -82,6 +83,7 @@ Owned<WebKitUserContentManager> content_manager(ViewState* state,
     add_top_frame_script(manager.get(), "Object.freeze(Object.prototype);", nullptr);
   }
   count_keys(manager.get());
+  add_page_accessibility(manager.get());
   webkit_user_content_manager_register_script_message_handler_in_world(manager.get(), "ipc",
                                                                        bridge::kBridgeWorld);
   base::connect(manager.get(), "script-message-received::ipc", on_message, state);

@@ -1,0 +1,28 @@
+#include "page_accessibility.h"
+
+#include "release.h"
+
+namespace shell {
+namespace {
+
+constexpr char kWorld[] = "vintrel-accessibility";
+
+// The load event comes after the page's scripts have taken over the pre-rendered document, and
+// before the weather they ask for can have come back.
+constexpr char kScript[] =
+    "history.scrollRestoration = 'manual';"
+    "addEventListener('load', () => {"
+    "  for (const region of document.querySelectorAll('main > h1, main > p'))"
+    "    region.setAttribute('aria-live', 'polite');"
+    "}, { once: true });";
+
+}  // namespace
+
+void add_page_accessibility(WebKitUserContentManager* manager) {
+  auto script = Owned<WebKitUserScript>(webkit_user_script_new_for_world(
+      kScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+      kWorld, nullptr, nullptr));
+  webkit_user_content_manager_add_script(manager, script.get());
+}
+
+}  // namespace shell
