@@ -8,12 +8,15 @@ namespace {
 constexpr char kWorld[] = "vintrel-accessibility";
 
 // The load event comes after the page's scripts have taken over the pre-rendered document, and
-// before the weather they ask for can have come back.
+// before the weather they ask for can have come back. The engine puts a reloaded page back where
+// it was scrolled, whatever the history's scroll restoration says: the page is put back at its
+// top, where the new weather is, once the engine has done so.
 constexpr char kScript[] =
-    "history.scrollRestoration = 'manual';"
     "addEventListener('load', () => {"
     "  for (const region of document.querySelectorAll('main > h1, main > p'))"
     "    region.setAttribute('aria-live', 'polite');"
+    "  scrollTo(0, 0);"
+    "  requestAnimationFrame(() => scrollTo(0, 0));"
     "}, { once: true });";
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace shell {
 // What a screen reader needs from each page, from the shell's own script world, the page's
 // markup left as it is: the greeting and the paragraphs under the page's main element become
 // polite live regions once the page's scripts have run, so that their values are announced when
-// they arrive; a reload opens at the page's top.
+// they arrive; a page opens at its top, also after a reload.
 void add_page_accessibility(WebKitUserContentManager* manager);
 
 }  // namespace shell
