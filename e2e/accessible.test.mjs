@@ -50,6 +50,21 @@ describe('the window through the accessibility bus', () => {
     }
   });
 
+  it('names the web view for its window, so no unnamed stop is left above the page', async () => {
+    const t = await treeWith('the page in the tree', (found) => named(found, 'document web', /./));
+    // The nodes from the frame down to the page's document.
+    const above = (node) => {
+      if (node.role === 'document web') return [node];
+      for (const child of node.children) {
+        const found = above(child);
+        if (found) return [node, ...found];
+      }
+      return null;
+    };
+    const path = above(named(t, 'frame', TITLE)).map((n) => [n.role, n.name]);
+    assert.ok(path.some(([role, name]) => role === 'filler' && name === TITLE), JSON.stringify(path));
+  });
+
   it('makes the greeting and the four boxes polite live regions, the markup left as it is', async () => {
     const page = await treeWith('the live regions', (t) => [...nodes(t)].filter((n) => n.live === 'polite').length >= 5);
     const live = [...nodes(page)].filter((n) => n.live === 'polite').map((n) => (n.text ?? n.name).replace(/\s+/g, ' ').trim());

@@ -1,5 +1,7 @@
 #include "page_accessibility.h"
 
+#include <gtk/gtk.h>
+
 #include "release.h"
 
 namespace shell {
@@ -26,6 +28,10 @@ void add_page_accessibility(WebKitUserContentManager* manager) {
       kScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
       kWorld, nullptr, nullptr));
   webkit_user_content_manager_add_script(manager, script.get());
+}
+
+void name_page(WebKitWebView* view, const char* name) {
+  atk_object_set_name(gtk_widget_get_accessible(GTK_WIDGET(view)), name);
 }
 
 }  // namespace shell

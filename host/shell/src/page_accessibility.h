@@ -10,4 +10,7 @@ namespace shell {
 // they arrive; a page opens at its top, also after a reload.
 void add_page_accessibility(WebKitUserContentManager* manager);
 
+// The web view's own accessible, the window's stop before the page, is named `name`.
+void name_page(WebKitWebView* view, const char* name);
+
 }  // namespace shell

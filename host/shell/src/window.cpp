@@ -168,6 +168,7 @@ void open_window(GtkApplication* app, const WindowConfig& config, const WindowSe
   gtk_application_window_set_show_menubar(GTK_APPLICATION_WINDOW(window), FALSE);
   apply_window_settings(GTK_WINDOW(window), config);
   install_window_actions(GTK_APPLICATION_WINDOW(window), view);
+  name_page(view, config.title.c_str());
   if (config.transparent) make_transparent(GTK_WINDOW(window), view);
 
   GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
