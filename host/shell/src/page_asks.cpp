@@ -49,8 +49,6 @@ Owned<WebKitUserContentFilter> compile_content_rules(const std::filesystem::path
 }
 
 void refuse_page_asks(WebKitWebView* view, WebKitUserContentFilter* rules) {
-  // Through the property: its setter is deprecated, the setting itself is not gone.
-  g_object_set(webkit_web_view_get_settings(view), "enable-hyperlink-auditing", FALSE, nullptr);
   if (rules != nullptr) {
     webkit_user_content_manager_add_filter(webkit_web_view_get_user_content_manager(view), rules);
   }
