@@ -3,9 +3,10 @@
   accessible.py tree TITLE            the tree of the application whose frame is TITLE, as JSON
   accessible.py focus TITLE ROLE NAME gives the keyboard focus to the ROLE named NAME
   accessible.py press TITLE ROLE NAME runs the first action of the ROLE named NAME
-  accessible.py focused TITLE         the roles from the application down to the focused node
+  accessible.py focused TITLE         each path from the application down to a focused node
   accessible.py listen SECONDS        the events a screen reader hears for SECONDS (focus, text,
-                                      children), in order, after a line "listening"
+                                      announcements, names, children), in order, after a line
+                                      "listening"
 
 Each prints one JSON value; a node is {"role", "name", "text", "showing", "children"}, and a
 menu's or menu item's also "keys", its key binding.

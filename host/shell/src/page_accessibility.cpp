@@ -9,7 +9,9 @@
 namespace shell {
 namespace {
 
+// The shell world's handler for what the page's live regions say, and its signal.
 constexpr char kAnnounceHandler[] = "announce";
+constexpr char kAnnounceSignal[] = "script-message-received::announce";
 // A region's text past this is not read out: a live region is a line, not a page.
 constexpr std::string_view::size_type kLongestAnnouncement = 500;
 
@@ -68,8 +70,8 @@ void add_page_accessibility(WebKitUserContentManager* manager, const char* world
 void name_page(WebKitUserContentManager* manager, WebKitWebView* view, const char* name) {
   atk_object_set_name(gtk_widget_get_accessible(GTK_WIDGET(view)), name);
   // Connected for the view's lifetime: the manager may outlive it.
-  g_signal_connect_object(manager, "script-message-received::announce",
-                          reinterpret_cast<GCallback>(on_announce), view, GConnectFlags{});
+  g_signal_connect_object(manager, kAnnounceSignal, reinterpret_cast<GCallback>(on_announce), view,
+                          GConnectFlags{});
 }
 
 }  // namespace shell
