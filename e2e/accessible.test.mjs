@@ -29,9 +29,12 @@ describe('the window through the accessibility bus', () => {
     return t && test(t) ? t : null;
   }, 20000);
 
-  // The role of the innermost focused node: the engine also marks the frames and the document
-  // around a focused field as focused.
-  const focused = () => walker(app.env, 'focused', TITLE).then((paths) => paths?.at(-1)?.at(-1)?.role, () => null);
+  // Whether the innermost focused node is the page's main landmark, in its document: the engine
+  // also marks the frames and the document around a focused node as focused.
+  const onThePage = () => walker(app.env, 'focused', TITLE).then((paths) => {
+    const roles = (paths?.at(-1) ?? []).map((n) => n.role);
+    return roles.includes('document web') && roles.at(-1) === 'landmark';
+  }, () => false);
 
   before(async () => {
     server = await startWeatherServer();
@@ -54,9 +57,9 @@ describe('the window through the accessibility bus', () => {
     }
   });
 
-  // Where a browser puts it: a screen reader reads the page from its document.
-  it('puts the keyboard focus in the document once the page has loaded', async () => {
-    await until('the focus in the document', async () => (await focused()) === 'document web', 20000);
+  // A screen reader starts on the page, as in a browser, not on the window's frame.
+  it('puts the keyboard focus on the page once it has loaded', async () => {
+    await until('the focus in the document', onThePage, 20000);
   });
 
   it('names the web view for its window, so no unnamed stop is left above the page', async () => {
@@ -97,7 +100,7 @@ describe('the window through the accessibility bus', () => {
     const ears = await listener(app.env, 12);
     assert.equal(await walker(app.env, 'press', TITLE, 'push button', 'Set location'), true);
     await until('the weather request', () => server.requests.some((r) => r.params.some(([k, v]) => k === 'q' && v === 'Oslo')), 10000);
-    await until('the focus back in the reloaded document', async () => (await focused()) === 'document web', 10000);
+    await until('the focus back in the reloaded document', onThePage, 10000);
     server.release();
     const page = await treeWith('the weather in the tree', (t) => spoken(t).includes(FIGURES[0]));
     const text = spoken(page);

@@ -17,8 +17,9 @@ constexpr std::string_view::size_type kLongestAnnouncement = 500;
 
 // The load event comes after the page's scripts have taken over the pre-rendered document, and
 // before the weather they ask for can have come back, so every value filled in later is a
-// change the observer sees. The document itself cannot hold the engine's focus, its body can:
-// the body takes it out of the tab order, so Tab still starts at the page's first field. The
+// change the observer sees. The engine's document holds no focus of its own, and a focused body
+// is an object outside its tree: the page's main element takes the focus, out of the tab order,
+// so a screen reader starts on the page's content and Tab still goes to its first field. The
 // engine puts a reloaded page back where it was scrolled, whatever the history's scroll
 // restoration says: the page is put back at its top, where the new weather is, once the engine
 // has done so.
@@ -38,9 +39,9 @@ constexpr char kScript[] =
     "      if (text) announce.postMessage(text);"
     "    }"
     "  }).observe(main, { subtree: true, childList: true, characterData: true });"
-    "  if (document.body && document.activeElement === document.body) {"
-    "    document.body.tabIndex = -1;"
-    "    document.body.focus({ preventScroll: true });"
+    "  if (main && document.activeElement === document.body) {"
+    "    main.tabIndex = -1;"
+    "    main.focus({ preventScroll: true });"
     "  }"
     "  scrollTo(0, 0);"
     "  requestAnimationFrame(() => scrollTo(0, 0));"
