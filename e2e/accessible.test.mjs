@@ -29,6 +29,13 @@ describe('the window through the accessibility bus', () => {
     return t && test(t) ? t : null;
   }, 20000);
 
+  // Whether the innermost focused node is the page's main landmark, in its document: the engine
+  // also marks the frames and the document around a focused node as focused.
+  const onThePage = () => walker(app.env, 'focused', TITLE).then((paths) => {
+    const roles = (paths?.at(-1) ?? []).map((n) => n.role);
+    return roles.includes('document web') && roles.at(-1) === 'landmark';
+  }, () => false);
+
   before(async () => {
     server = await startWeatherServer();
     app = await startOnAccessibilityBus(process.env.VINTREL_PLAIN_BIN);
@@ -48,6 +55,11 @@ describe('the window through the accessibility bus', () => {
     for (const figure of ["It's", 'Feels like:', 'Humidity: %', 'Wind speed: m/s']) {
       assert.ok(text.some((t) => t.replace(/ /g, '') === figure.replace(/ /g, '')), `${figure} in ${JSON.stringify(text)}`);
     }
+  });
+
+  // A screen reader starts on the page, as in a browser, not on the window's frame.
+  it('puts the keyboard focus on the page once it has loaded', async () => {
+    await until('the focus in the document', onThePage, 20000);
   });
 
   it('names the web view for its window, so no unnamed stop is left above the page', async () => {
@@ -83,15 +95,21 @@ describe('the window through the accessibility bus', () => {
     await xdotool('windowfocus', '--sync', id);
     await xdotool('type', 'Oslo');
     await treeWith('the city in the field', (t) => spoken(t).includes('Oslo'));
-    const ears = await listener(app.env, 8);
+    // The answer waits until the reloaded page is there, so that every value comes after it.
+    server.hold();
+    const ears = await listener(app.env, 12);
     assert.equal(await walker(app.env, 'press', TITLE, 'push button', 'Set location'), true);
     await until('the weather request', () => server.requests.some((r) => r.params.some(([k, v]) => k === 'q' && v === 'Oslo')), 10000);
+    await until('the focus back in the reloaded document', onThePage, 10000);
+    server.release();
     const page = await treeWith('the weather in the tree', (t) => spoken(t).includes(FIGURES[0]));
     const text = spoken(page);
     for (const figure of FIGURES) assert.ok(text.includes(figure), `${figure} in ${JSON.stringify(text)}`);
     const heard = await ears.heard();
     // What a listener heard from the press to the weather, kept for reading.
     await keepArtifact('heard-after-set-location.json', JSON.stringify(heard, null, 1));
+    const said = heard.filter((e) => e.type === 'object:announcement').map((e) => e.text);
+    assert.deepEqual(said.filter((t) => FIGURES.includes(t)), FIGURES, JSON.stringify(heard));
   });
 
   it('gives the first menu a mnemonic, and opens About and the keyboard shortcuts from it', async () => {

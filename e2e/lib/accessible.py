@@ -3,9 +3,10 @@
   accessible.py tree TITLE            the tree of the application whose frame is TITLE, as JSON
   accessible.py focus TITLE ROLE NAME gives the keyboard focus to the ROLE named NAME
   accessible.py press TITLE ROLE NAME runs the first action of the ROLE named NAME
-  accessible.py focused TITLE         the roles from the application down to the focused node
+  accessible.py focused TITLE         each path from the application down to a focused node
   accessible.py listen SECONDS        the events a screen reader hears for SECONDS (focus, text,
-                                      children), in order, after a line "listening"
+                                      announcements, names, children), in order, after a line
+                                      "listening"
 
 Each prints one JSON value; a node is {"role", "name", "text", "showing", "children"}, and a
 menu's or menu item's also "keys", its key binding.
@@ -77,16 +78,15 @@ def find(node, role, name):
     return None
 
 
-def focused_path(node, path):
-    path = path + [{"role": node.getRoleName(), "name": node.name}]
-    if node.getState().contains(pyatspi.STATE_FOCUSED):
-        return path
+def focused_paths(node, path=()):
+    """Every path from `node` down to a node in the FOCUSED state, outermost first."""
+    path = path + ({"role": node.getRoleName(), "name": node.name},)
+    found = [list(path)] if node.getState().contains(pyatspi.STATE_FOCUSED) else []
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
-        found = focused_path(child, path) if child is not None else None
-        if found:
-            return found
-    return None
+        if child is not None:
+            found += focused_paths(child, path)
+    return found
 
 
 def listen(seconds):
@@ -97,11 +97,11 @@ def listen(seconds):
             source = {"role": event.source.getRoleName(), "name": event.source.name}
         except Exception:  # the source may be gone already
             source = {}
-        if event.type.startswith("object:state-changed:focused") and not event.detail1:
-            return
-        heard.append({"type": event.type, **source, "text": event.any_data if isinstance(event.any_data, str) else None})
+        heard.append({"type": event.type, **source, "detail": event.detail1,
+                      "text": event.any_data if isinstance(event.any_data, str) else None})
 
-    types = ["object:state-changed:focused", "object:text-changed", "object:children-changed"]
+    types = ["object:state-changed:focused", "object:text-changed", "object:children-changed",
+             "object:announcement", "object:property-change:accessible-name", "focus:"]
     pyatspi.Registry.registerEventListener(on_event, *types)
     from gi.repository import GLib
     GLib.timeout_add(int(float(seconds) * 1000), lambda: pyatspi.Registry.stop())
@@ -125,7 +125,7 @@ def main(argv):
         target = find(app, argv[3], argv[4])
         print(json.dumps(target is not None and bool(target.queryComponent().grabFocus())))
     elif command == "focused":
-        print(json.dumps(focused_path(app, [])))
+        print(json.dumps(focused_paths(app)))
     elif command == "press":
         target = find(app, argv[3], argv[4])
         print(json.dumps(target is not None and bool(target.queryAction().doAction(0))))
