@@ -7,7 +7,7 @@ import { promisify } from 'node:util';
 import path from 'node:path';
 import { describe, it } from 'node:test';
 
-import { configHost, homeEnv, makeHome, ORIGIN, withApp } from './lib/app.mjs';
+import { configHost, homeEnv, makeHome, ORIGIN, startApp } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
 import { needsX, onWayland, startDisplay } from './lib/display.mjs';
 import { dragFiles, listenForDrops } from './lib/drop.mjs';
@@ -18,8 +18,14 @@ import { TITLE_NAME } from './lib/facts.mjs';
 
 // Each case is a configuration of the test build's config host (e2e/tools/config_host.cpp):
 // the application's own with the one change the case is named for.
-const withCase = (name, fn, options = {}) =>
-  withApp({ whoami: 'ana', ...options, bin: configHost(), args: [name] }, fn);
+async function withCase(name, fn, options = {}) {
+  const app = await startApp({ whoami: 'ana', ...options, bin: configHost(), args: [name] });
+  try {
+    return await fn(app);
+  } finally {
+    await app.close();
+  }
+}
 
 async function windowId(app) {
   const found = await app.xdotool('search', '--onlyvisible', '--name', TITLE_NAME)

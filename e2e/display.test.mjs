@@ -2,15 +2,16 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { rm, stat } from 'node:fs/promises';
 import path from 'node:path';
-import { describe, it } from 'node:test';
+import { after, before, describe, it } from 'node:test';
 
-import { binary, homeEnv, makeHome } from './lib/app.mjs';
+import { binary, homeEnv, makeHome, startApp } from './lib/app.mjs';
 import { onWayland, startDisplay } from './lib/display.mjs';
 import { appProcess, environment } from './lib/proc.mjs';
-import { appForSuite } from './lib/suite.mjs';
 
 describe("the display server the app's window is on", () => {
-  const app = appForSuite();
+  let app;
+  before(async () => { app = await startApp(); });
+  after(() => app?.close());
 
   it(onWayland ? "is the run's own weston, with no X display anywhere in the run"
     : "is the run's own Xvfb, with no Wayland compositor", async () => {

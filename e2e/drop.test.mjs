@@ -4,7 +4,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
-import { launch, ORIGIN } from './lib/app.mjs';
+import { ORIGIN, startApp } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
 import { dragFiles, listenForDrops } from './lib/drop.mjs';
 import { keepArtifact, pointerTo, pointerToElement, screenGrab } from './lib/look.mjs';
@@ -64,7 +64,7 @@ describe('the window with the real pointer', () => {
   let windowId;
   before(async () => {
     dir = await mkdtemp(path.join(tmpdir(), 'vintrel-drop-'));
-    app = await launch();
+    app = await startApp();
     await settled(app.session);
     await listenForDrops(app.session);
     windowId = await app.windowId();

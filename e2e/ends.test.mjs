@@ -8,7 +8,7 @@ import path from 'node:path';
 import { describe, it } from 'node:test';
 import { promisify } from 'node:util';
 
-import { homeEnv, launch, makeHome, removeHome, setWhoami } from './lib/app.mjs';
+import { homeEnv, makeHome, removeHome, setWhoami, startApp } from './lib/app.mjs';
 import { call, PAGE_INVOKE } from './lib/calls.mjs';
 import { IDENTIFIER, TITLE_NAME } from './lib/facts.mjs';
 import { NO_BUS } from './lib/session-bus.mjs';
@@ -64,7 +64,7 @@ const peakKiB = async (pid) => Number(/VmHWM:\s+(\d+)/.exec(await readFile(`/pro
 
 describe('the display goes away', () => {
   it('saves the stores, says so in one line and ends with status 0', async () => {
-    const app = await launch({ own: true });
+    const app = await startApp({ own: true });
     try {
       const file = path.join(app.dirs.data, IDENTIFIER, 'prefs.json');
       assert.deepEqual(await call(app.session, {
@@ -83,7 +83,7 @@ describe('the display goes away', () => {
 
 describe('stores at the limits', () => {
   it('refuses the set that would make a store too large to read back, and saves the rest', async () => {
-    const app = await launch({ own: true });
+    const app = await startApp({ own: true });
     try {
       const file = path.join(app.dirs.data, IDENTIFIER, 'big.json');
       const set = (key, mib) => callWithLarge(app.session, { cmd: 'plugin:store|set', path: 'big.json', key }, 'value', mib);
@@ -105,7 +105,7 @@ describe('stores at the limits', () => {
   });
 
   it('ends with status 1 and one line when the store folder is read-only at Quit', async () => {
-    const app = await launch({ own: true });
+    const app = await startApp({ own: true });
     const folder = path.join(app.dirs.data, IDENTIFIER);
     let mounted = false;
     try {
@@ -200,7 +200,7 @@ describe('the data folder', { skip: !plain && 'VINTREL_PLAIN_BIN is not set' }, 
 describe('inputs without bound', () => {
   it('refuses a whoami that writes without end within its limit, the host barely growing', async () => {
     const home = await makeHome();
-    const app = await launch({ home, own: true });
+    const app = await startApp({ home, own: true });
     try {
       await setWhoami(home, null);
       await writeFile(path.join(home.bin, 'whoami'), '#!/bin/sh\nwhile :; do echo ana; done\n', { mode: 0o755 });
@@ -217,7 +217,7 @@ describe('inputs without bound', () => {
   });
 
   it('refuses a 17 MiB call unread, through its error callback, and answers the next', async () => {
-    const app = await launch({ own: true });
+    const app = await startApp({ own: true });
     try {
       const before = await peakKiB(app.app.pid);
       const started = Date.now();

@@ -5,7 +5,7 @@ import path from 'node:path';
 import { describe, it } from 'node:test';
 import { promisify } from 'node:util';
 
-import { homeEnv, launch, makeHome, removeHome } from './lib/app.mjs';
+import { homeEnv, makeHome, removeHome, startApp } from './lib/app.mjs';
 import { onWayland } from './lib/display.mjs';
 import { IDENTIFIER, TITLE_NAME } from './lib/facts.mjs';
 import { descendants } from './lib/proc.mjs';
@@ -39,7 +39,7 @@ describe('the activation token a launcher hands the app', () => {
   for (const variable of TOKENS) {
     it(`is taken from ${variable} and left to no child process`, async () => {
       const token = `vintrel-e2e-${process.pid}_TIME0`;
-      const app = await launch({ own: true, env: { [variable]: token } });
+      const app = await startApp({ own: true, env: { [variable]: token } });
       try {
         if (!onWayland) assert.equal(await startupId(app), token);
         const children = descendants(app.app.pid);

@@ -5,7 +5,7 @@ import path from 'node:path';
 import { describe, it } from 'node:test';
 import { promisify } from 'node:util';
 
-import { binary, homeEnv, launch, makeHome, removeHome } from './lib/app.mjs';
+import { binary, homeEnv, makeHome, removeHome, startApp } from './lib/app.mjs';
 import { call } from './lib/calls.mjs';
 import { threadNames } from './lib/proc.mjs';
 import { NO_BUS } from './lib/session-bus.mjs';
@@ -122,7 +122,7 @@ describe('start and end of the process', () => {
   // a terminal, a hang-up) take the same path as Quit: every store the page set is saved.
   for (const signal of ['SIGTERM', 'SIGINT', 'SIGHUP']) {
     it(`saves the stores and ends with status 0 on ${signal}`, async () => {
-      const app = await launch({ own: true });
+      const app = await startApp({ own: true });
       try {
         const file = path.join(app.dirs.data, DATA_DIR, 'e2e-exit.json');
         assert.deepEqual(await call(app.session, {
@@ -233,7 +233,7 @@ describe('a whoami that never returns', () => {
     const home = await makeHome();
     const pids = path.join(home.root, 'whoami.pids');
     await writeFile(path.join(home.bin, 'whoami'), `#!/bin/sh\necho $$ >> '${pids}'\nexec sleep 1000\n`);
-    const app = await launch({ home, own: true });
+    const app = await startApp({ home, own: true });
     try {
       const started = Date.now();
       const refused = call(app.session, { cmd: 'user' });

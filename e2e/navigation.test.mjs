@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { after, afterEach, before, beforeEach, describe, it } from 'node:test';
 
-import { launch, makeHome, ORIGIN, removeHome } from './lib/app.mjs';
+import { makeHome, ORIGIN, removeHome, startApp } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
 import { standInBrowser, startElsewhere } from './lib/elsewhere.mjs';
 import { pointerTo, pointerToElement } from './lib/look.mjs';
@@ -19,7 +19,7 @@ describe('the window keeps to the app page', () => {
     site = await startElsewhere();
     home = await makeHome();
     opened = await standInBrowser(home);
-    app = await launch({ home });
+    app = await startApp({ home });
     await settled(app.session);
   });
   after(async () => {

@@ -2,18 +2,19 @@ import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { stat } from 'node:fs/promises';
 import path from 'node:path';
-import { describe, it } from 'node:test';
+import { after, before, describe, it } from 'node:test';
 
-import { homeEnv, makeHome, removeHome } from './lib/app.mjs';
+import { homeEnv, makeHome, removeHome, startApp } from './lib/app.mjs';
 import { call, PAGE_INVOKE } from './lib/calls.mjs';
 import { startDisplay } from './lib/display.mjs';
 import { IDENTIFIER } from './lib/facts.mjs';
-import { appForSuite } from './lib/suite.mjs';
 
 const DATA_DIR = IDENTIFIER;
 
 describe("the plugins' commands", () => {
-  const app = appForSuite();
+  let app;
+  before(async () => { app = await startApp(); });
+  after(() => app?.close());
 
   it('leave the window answering within 50 ms while a store of tens of megabytes is saved', async () => {
     const outcome = await app.session.executeAsync(`
@@ -63,7 +64,9 @@ describe("the plugins' commands", () => {
 // plugin's code can: by throwing, and by returning without an answer.
 const faulty = process.env.VINTREL_FAULTS_BIN;
 describe('a plugin command that fails', { skip: !faulty && 'VINTREL_FAULTS_BIN is not set' }, () => {
-  const app = appForSuite({ bin: faulty });
+  let app;
+  before(async () => { app = await startApp({ bin: faulty }); });
+  after(() => app?.close());
 
   const cases = [
     ['throws', 'plugin:faults|throw', 'the host failed to handle the call'],

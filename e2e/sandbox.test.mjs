@@ -7,7 +7,7 @@ import { mkdir, readlink, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
-import { homeEnv, launch, makeHome, removeHome, whoamiRuns } from './lib/app.mjs';
+import { homeEnv, makeHome, removeHome, startApp, whoamiRuns } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
 import { needsX, startDisplay } from './lib/display.mjs';
 import { IDENTIFIER, TITLE_NAME } from './lib/facts.mjs';
@@ -50,7 +50,7 @@ describe('the WebDriver build', () => {
 
   it('confines its web process, and the page greets and shows the weather', async () => {
     const home = await homeWithSecret();
-    const app = await launch({ home, env: { HOME: home.root } });
+    const app = await startApp({ home, env: { HOME: home.root } });
     try {
       const host = await appProcess(app.driverPid);
       assert.ok(existsSync(`/proc/${host}/root${path.join(home.root, 'secret.txt')}`), 'the host sees the file');

@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { after, before, describe, it } from 'node:test';
 
-import { homeEnv, launch, makeHome, whoamiRuns, removeHome } from './lib/app.mjs';
+import { homeEnv, makeHome, removeHome, startApp, whoamiRuns } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
 import { startWeatherServer } from './lib/weather-server.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
@@ -46,7 +46,7 @@ describe('the weather view', () => {
   let x;
   before(async () => {
     server = await startWeatherServer();
-    app = await launch();
+    app = await startApp();
     await settled(app.session);
     const id = await app.windowId();
     x = async (...args) => {

@@ -5,7 +5,7 @@ import path from 'node:path';
 import { describe, it } from 'node:test';
 import { promisify } from 'node:util';
 
-import { homeEnv, launch, makeHome, removeHome, whoamiRuns } from './lib/app.mjs';
+import { homeEnv, makeHome, removeHome, startApp, whoamiRuns } from './lib/app.mjs';
 import { call } from './lib/calls.mjs';
 import { IDENTIFIER, TITLE_NAME } from './lib/facts.mjs';
 import { descendantsNamed } from './lib/proc.mjs';
@@ -96,7 +96,7 @@ describe('the page outlives its web process', { skip: !plain && 'VINTREL_PLAIN_B
 describe('a web process that does not answer', () => {
   for (const key of ['ctrl+q', 'ctrl+w']) {
     it(`does not hold up ${key}: the app ends with 0 within 3 s and saves its stores`, async () => {
-      const app = await launch({ own: true });
+      const app = await startApp({ own: true });
       const [web] = await webProcesses(app.app.pid);
       try {
         const file = path.join(app.dirs.data, IDENTIFIER, 'e2e-hung.json');

@@ -1,12 +1,13 @@
 import assert from 'node:assert/strict';
-import { describe, it } from 'node:test';
+import { after, before, describe, it } from 'node:test';
 
-import { ORIGIN } from './lib/app.mjs';
+import { ORIGIN, startApp } from './lib/app.mjs';
 import { TITLE, TITLE_NAME } from './lib/facts.mjs';
-import { appForSuite } from './lib/suite.mjs';
 
 describe('the main window', () => {
-  const app = appForSuite();
+  let app;
+  before(async () => { app = await startApp(); });
+  after(() => app?.close());
 
   it('is titled and shows the page document from the page origin', async () => {
     const id = await app.xdotool('search', '--sync', '--name', TITLE_NAME);
