@@ -99,7 +99,8 @@ export function homeEnv(dirs, display) {
 // With `webdriver: false` the app is the test's own child, as a person's session starts it,
 // in `cwd` and, with `detached`, leading a process group of its own; this resolves at once.
 //
-// `app.ended` (for the test's own child) resolves with how it ended ({ code, signal, stderr }).
+// `app.ended` (for the test's own child) resolves with how it ended ({ code, signal, stderr });
+// `app.log()` holds what the app (and the driver) wrote to standard output and error.
 // `app.close()` ends the app and what this started for it.
 export async function startApp({
   webdriver = true, own = false, ready, bin = binary(), args = [], env = {}, home, whoami = 'ana\n',
@@ -107,7 +108,12 @@ export async function startApp({
 } = {}) {
   const server = display ?? (await startDisplay(screen));
   const stopServer = display ? async () => {} : () => server.stop();
-  await beforeStart?.(server.display);
+  try {
+    await beforeStart?.(server.display);
+  } catch (error) {
+    await stopServer();
+    throw error;
+  }
   const dirs = home ?? (await makeHome({ whoami }));
   const runEnv = { ...homeEnv(dirs), ...server.env, ...env };
   for (const [name, value] of Object.entries(runEnv)) if (value === undefined) delete runEnv[name];
@@ -126,7 +132,7 @@ export async function startApp({
       env: webdriver ? { ...runEnv, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspector}` } : runEnv,
       cwd,
       detached,
-      stdio: ['ignore', 'ignore', 'pipe'],
+      stdio: ['ignore', 'pipe', 'pipe'],
     }));
     let stderr = '';
     child.stderr.on('data', (c) => { stderr += c; });
@@ -144,11 +150,7 @@ export async function startApp({
     }
   }
 
-  const xdotool = async (...a) => {
-    if (!server.display) throw new Error('xdotool needs an X display; this run has none');
-    const { stdout } = await run('xdotool', a, { env: { ...process.env, DISPLAY: server.display } });
-    return stdout.trim();
-  };
+  const xdotool = (...a) => xdotoolOn(server.display, ...a);
   const common = {
     dirs,
     env: runEnv,
@@ -157,16 +159,8 @@ export async function startApp({
     stopDisplay: () => server.stop(),
     log: () => log,
     xdotool,
-    // The window's X id, once it is on the screen.
-    async windowId() {
-      return (await xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
-    },
-    // Finds the window and gives it the focus, as a person's click would; resolves to its id.
-    async focusWindow() {
-      const id = await this.windowId();
-      await xdotool('windowfocus', '--sync', id);
-      return id;
-    },
+    windowId: () => windowOn(server.display),
+    focusWindow: () => focusWindowOn(server.display),
   };
 
   if (!webdriver) {
@@ -208,7 +202,7 @@ export async function startApp({
     // Quits as a person would, with Ctrl+Q in the window, and resolves once the app's process
     // (the driver's child, or with `own` the test's) has ended.
     async quit() {
-      await this.focusWindow();
+      await focusWindowOn(server.display);
       await xdotool('key', 'ctrl+q');
       if (app) {
         const late = new Promise((_, reject) => setTimeout(() => reject(new Error('the app did not end after Ctrl+Q')), 10000).unref());
@@ -240,6 +234,26 @@ export async function startApp({
     throw error;
   }
   return started;
+}
+
+// Runs xdotool on the X display `display` and resolves with what it printed.
+export async function xdotoolOn(display, ...args) {
+  if (!display) throw new Error('xdotool needs an X display; this run has none');
+  const { stdout } = await run('xdotool', args, { env: { ...process.env, DISPLAY: display } });
+  return stdout.trim();
+}
+
+// The app's window on `display`: its X id, once it is on the screen.
+export async function windowOn(display) {
+  return (await xdotoolOn(display, 'search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
+}
+
+// Finds the app's window on `display` and gives it the focus, as a person's click would;
+// resolves to its id. An app started by startApp has it as app.focusWindow().
+export async function focusWindowOn(display) {
+  const id = await windowOn(display);
+  await xdotoolOn(display, 'windowfocus', '--sync', id);
+  return id;
 }
 
 // The test build's host with a configuration of its own for each case name it is given.
