@@ -7,9 +7,9 @@ import { promisify } from 'node:util';
 import path from 'node:path';
 import { describe, it } from 'node:test';
 
-import { configHost, homeEnv, makeHome, ORIGIN, startApp } from './lib/app.mjs';
+import { configHost, makeHome, ORIGIN, startApp } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
-import { needsX, onWayland, startDisplay } from './lib/display.mjs';
+import { needsX, onWayland } from './lib/display.mjs';
 import { dragFiles, listenForDrops } from './lib/drop.mjs';
 import { screenGrab } from './lib/look.mjs';
 import { siteDir, siteFiles } from './lib/site.mjs';
@@ -216,16 +216,14 @@ describe('a content security policy', () => {
 
 // Runs the config host with a case that it must refuse; resolves with its status and output.
 async function refusedStart(name) {
-  const server = await startDisplay();
-  const home = await makeHome();
+  const app = await startApp({ webdriver: false, bin: configHost(), args: [name] });
+  const timer = setTimeout(() => app.kill('SIGTERM'), 20000);
   try {
-    return await new Promise((resolve) => {
-      execFile(configHost(), [name], { env: { ...homeEnv(home), ...server.env }, timeout: 20000 },
-        (error, stdout, stderr) => resolve({ status: error ? error.code : 0, stdout, stderr }));
-    });
+    const { code, stderr } = await app.ended;
+    return { status: code, stdout: app.stdout(), stderr };
   } finally {
-    await server.stop();
-    await rm(home.root, { recursive: true, force: true });
+    clearTimeout(timer);
+    await app.close();
   }
 }
 

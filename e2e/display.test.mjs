@@ -1,10 +1,9 @@
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { rm, stat } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
-import { binary, homeEnv, makeHome, startApp } from './lib/app.mjs';
+import { makeHome, startApp } from './lib/app.mjs';
 import { onWayland, startDisplay } from './lib/display.mjs';
 import { appProcess, environment } from './lib/proc.mjs';
 
@@ -35,10 +34,8 @@ describe("the display server the app's window is on", () => {
     await gone.stop();
     const home = await makeHome();
     try {
-      const child = spawn(binary(), [], { env: { ...homeEnv(home), ...gone.env }, stdio: ['ignore', 'ignore', 'pipe'] });
-      let stderr = '';
-      child.stderr.on('data', (c) => { stderr += c; });
-      const code = await new Promise((resolve) => child.once('exit', resolve));
+      const app = await startApp({ webdriver: false, home, display: gone });
+      const { code, stderr } = await app.ended;
       assert.equal(code, 101, stderr);
       assert.match(stderr, /cannot open a display/);
     } finally {

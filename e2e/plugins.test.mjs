@@ -1,12 +1,10 @@
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
 import { stat } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
-import { homeEnv, makeHome, removeHome, startApp } from './lib/app.mjs';
+import { startApp } from './lib/app.mjs';
 import { call, PAGE_INVOKE } from './lib/calls.mjs';
-import { startDisplay } from './lib/display.mjs';
 import { IDENTIFIER } from './lib/facts.mjs';
 
 const DATA_DIR = IDENTIFIER;
@@ -89,19 +87,17 @@ describe('a plugin command that fails', { skip: !faulty && 'VINTREL_FAULTS_BIN i
 
 describe('two plugins of one name', { skip: !faulty && 'VINTREL_FAULTS_BIN is not set' }, () => {
   it('stop the start with status 101 and one diagnostic line', async () => {
-    const server = await startDisplay();
-    const home = await makeHome();
+    const app = await startApp({ webdriver: false, bin: faulty, args: ['twice'] });
+    const timer = setTimeout(() => app.kill('SIGTERM'), 20000);
     try {
-      const { status, stdout, stderr } = await new Promise((resolve) => {
-        execFile(faulty, ['twice'], { env: { ...homeEnv(home), ...server.env }, timeout: 20000 },
-          (error, out, err) => resolve({ status: error ? error.code : 0, stdout: out, stderr: err }));
-      });
+      const { code: status, stderr } = await app.ended;
+      const stdout = app.stdout();
       assert.equal(status, 101, stderr);
       assert.equal(stdout, '');
       assert.match(stderr, /^error while running the vintrel application: the faults plugin is added twice \(at [^\n]+:\d+:\d+\)\n$/);
     } finally {
-      await server.stop();
-      await removeHome(home);
+      clearTimeout(timer);
+      await app.close();
     }
   });
 });

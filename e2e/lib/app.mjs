@@ -100,7 +100,8 @@ export function homeEnv(dirs, display) {
 // in `cwd` and, with `detached`, leading a process group of its own; this resolves at once.
 //
 // `app.ended` (for the test's own child) resolves with how it ended ({ code, signal, stderr });
-// `app.log()` holds what the app (and the driver) wrote to standard output and error.
+// `app.stdout()` and `app.stderr()` hold what it wrote so far, and `app.log()` both of them (and
+// the driver's).
 // `app.close()` ends the app and what this started for it.
 export async function startApp({
   webdriver = true, own = false, ready, bin = binary(), args = [], env = {}, home, whoami = 'ana\n',
@@ -134,13 +135,24 @@ export async function startApp({
       detached,
       stdio: ['ignore', 'pipe', 'pipe'],
     }));
+    let stdout = '';
     let stderr = '';
+    child.stdout.on('data', (c) => { stdout += c; });
     child.stderr.on('data', (c) => { stderr += c; });
-    const ended = new Promise((resolve) => child.once('exit', (code, signal) => resolve({ code, signal, stderr })));
+    const exited = new Promise((resolve) => child.once('exit', (code, signal) => resolve({ code, signal })));
+    // Without WebDriver the test reads what the app wrote last, unless a process it left
+    // behind holds its output open.
+    const closed = new Promise((resolve) => child.once('close', resolve));
+    const drained = () => (webdriver ? null : Promise.race([closed, new Promise((r) => setTimeout(r, 50))]));
+    const ended = exited.then(async (how) => {
+      await drained();
+      return { ...how, stderr };
+    });
     app = {
       child,
       pid: child.pid,
       ended,
+      stdout: () => stdout,
       stderr: () => stderr,
       kill: (signal = 'SIGKILL') => child.exitCode === null && child.signalCode === null && child.kill(signal),
     };
