@@ -61,13 +61,11 @@ function textLines({ grey }, { width, height }) {
 describe('the window with the real pointer', () => {
   let app;
   let dir;
-  let windowId;
   before(async () => {
     dir = await mkdtemp(path.join(tmpdir(), 'vintrel-drop-'));
     app = await startApp();
     await settled(app.session);
     await listenForDrops(app.session);
-    windowId = await app.windowId();
   });
   after(async () => {
     await app?.close();
@@ -100,7 +98,7 @@ describe('the window with the real pointer', () => {
     // when no menu shows. The pointer comes from elsewhere, so that the view sees it enter anew
     // after a menu that had it has closed.
     async function openMenu(css) {
-      await app.xdotool('windowfocus', '--sync', windowId);
+      await app.focusWindow();
       await pointerTo(app, 5, 5);
       await pointerToElement(app, css);
       await app.xdotool('click', '3');
@@ -136,7 +134,7 @@ describe('the window with the real pointer', () => {
     it('offers the editing entries in the city field, and they work there', async () => {
       // Typed first: without a window manager, the window does not get the keyboard back
       // from a menu that has closed.
-      await app.xdotool('windowfocus', '--sync', windowId);
+      await app.focusWindow();
       await pointerToElement(app, 'input');
       await app.xdotool('click', '1');
       await app.xdotool('type', 'Oslo');

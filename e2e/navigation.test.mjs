@@ -124,11 +124,6 @@ describe('the window keeps to the app page', () => {
   });
 
   describe('with the real pointer', () => {
-    let windowId;
-    before(async () => {
-      windowId = await app.windowId();
-    });
-
     // Puts a link in the page and brings the real pointer over it.
     async function pointAtLink(href, target = '') {
       await app.session.execute(`document.getElementById('vintrel-out')?.remove();
@@ -136,7 +131,7 @@ describe('the window keeps to the app page', () => {
         a.id = 'vintrel-out'; a.href = arguments[0]; a.target = arguments[1]; a.textContent = 'elsewhere';
         a.style.cssText = 'position: fixed; left: 20px; top: 20px; font-size: 32px; background: white';
         document.body.append(a);`, href, target);
-      await app.xdotool('windowfocus', '--sync', windowId);
+      await app.focusWindow();
       await pointerTo(app, 5, 5);
       await pointerToElement(app, '#vintrel-out');
     }
