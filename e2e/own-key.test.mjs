@@ -6,7 +6,7 @@ import { after, afterEach, before, describe, it } from 'node:test';
 import { promisify } from 'node:util';
 
 import { nodes, startAccessibilityBus, walker } from './lib/accessible.mjs';
-import { homeEnv, makeHome, removeHome, startApp, whoamiRuns, xdotoolOn } from './lib/app.mjs';
+import { focusWindowOn, homeEnv, makeHome, removeHome, startApp, whoamiRuns, xdotoolOn } from './lib/app.mjs';
 import { TITLE } from './lib/facts.mjs';
 import { startDisplay } from './lib/display.mjs';
 import { keepArtifact, screenGrab } from './lib/look.mjs';
@@ -144,8 +144,7 @@ describe('the weather key entered at run time', { skip: !nokey && 'VINTREL_NOKEY
 
   async function enterKey(text) {
     assert.equal(await press('menu item', 'Weather Service Key…'), true);
-    const id = (await xdotool('search', '--sync', '--name', `^${DIALOG}$`)).split('\n')[0];
-    await xdotool('windowfocus', '--sync', id);
+    await focusWindowOn(display.display, `^${DIALOG}$`);
     await xdotool('key', 'ctrl+a', 'BackSpace');
     await xdotool('type', '--delay', '20', text);
     await xdotool('key', 'Return');

@@ -171,8 +171,8 @@ export async function startApp({
     stopDisplay: () => server.stop(),
     log: () => log,
     xdotool,
-    windowId: () => windowOn(server.display),
-    focusWindow: () => focusWindowOn(server.display),
+    windowId: (name) => windowOn(server.display, name),
+    focusWindow: (name) => focusWindowOn(server.display, name),
   };
 
   if (!webdriver) {
@@ -255,15 +255,17 @@ export async function xdotoolOn(display, ...args) {
   return stdout.trim();
 }
 
-// The app's window on `display`: its X id, once it is on the screen.
-export async function windowOn(display) {
-  return (await xdotoolOn(display, 'search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
+// The app's window on `display` (or the first whose title matches the xdotool pattern `name`):
+// its X id, once it is on the screen.
+export async function windowOn(display, name = TITLE_NAME) {
+  return (await xdotoolOn(display, 'search', '--sync', '--name', name)).split('\n')[0];
 }
 
-// Finds the app's window on `display` and gives it the focus, as a person's click would;
-// resolves to its id. An app started by startApp has it as app.focusWindow().
-export async function focusWindowOn(display) {
-  const id = await windowOn(display);
+// Finds the app's window on `display` (or the one `name` matches, as windowOn) and gives it the
+// focus, as a person's click would; resolves to its id. An app started by startApp has these as
+// app.windowId(name) and app.focusWindow(name).
+export async function focusWindowOn(display, name) {
+  const id = await windowOn(display, name);
   await xdotoolOn(display, 'windowfocus', '--sync', id);
   return id;
 }
