@@ -1,3 +1,5 @@
+// A page in the window can reach the host only from the app's own origin: no foreign frame,
+// no script of the page's own, no second window gets through.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 

@@ -1,3 +1,5 @@
+// The page's calls to the host, as the app's page makes them: answered once each, large and
+// odd values intact, plugins' calls to the plugins, and broken messages refused.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 

@@ -1,3 +1,5 @@
+// Each setting of the application's configuration, changed on its own, as a person sees it in
+// the window; settings the shell cannot honour stop the start.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { createHash } from 'node:crypto';

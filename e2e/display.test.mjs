@@ -1,3 +1,5 @@
+// The app opens its window on the display server of the session it was started in, and on no
+// other.
 import assert from 'node:assert/strict';
 import { rm, stat } from 'node:fs/promises';
 import path from 'node:path';

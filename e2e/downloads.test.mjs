@@ -1,3 +1,4 @@
+// A page that tries to download a file writes nothing into the person's home.
 import assert from 'node:assert/strict';
 import { mkdir, readdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';

@@ -1,3 +1,5 @@
+// The real pointer in the window: files dropped on the page reach the page, and the context
+// menu offers only what can be done where the person right-clicks.
 import assert from 'node:assert/strict';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';

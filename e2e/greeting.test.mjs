@@ -1,3 +1,5 @@
+// The page greets the person by the login name whoami prints, whatever it prints or however
+// it fails.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 

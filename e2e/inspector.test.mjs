@@ -1,3 +1,5 @@
+// The web inspector opens in a development build, from its key or the context menu, and never
+// in the build a person runs.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import http from 'node:http';

@@ -1,3 +1,5 @@
+// Started from a desktop launcher: the launcher's activation token reaches the window and no
+// child process, and a launcher that asks the session bus gets the app started.
 import assert from 'node:assert/strict';
 import { execFile, spawn } from 'node:child_process';
 import { mkdir, readFile, writeFile } from 'node:fs/promises';

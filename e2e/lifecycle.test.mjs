@@ -1,3 +1,6 @@
+// The app's process from start to end: a start that fails says why in one line, Ctrl+Q, the
+// close button and signals end it with 0 and leave nothing running, and a second start defers
+// to the first.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { mkdir, readFile, readdir, rm, stat, writeFile } from 'node:fs/promises';

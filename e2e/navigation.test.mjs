@@ -1,3 +1,5 @@
+// The window keeps to the app's page: links and scripts that lead elsewhere go to the person's
+// browser, or nowhere, never into the window.
 import assert from 'node:assert/strict';
 import { after, afterEach, before, beforeEach, describe, it } from 'node:test';
 

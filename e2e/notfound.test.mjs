@@ -1,3 +1,5 @@
+// The document a person meets at an address the app does not have: plain, legible, in light
+// and dark.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 

@@ -1,3 +1,5 @@
+// A build without a weather key: the person enters one through the dialog, and the desktop's
+// keyring keeps it, or, without a keyring, the run alone does.
 import assert from 'node:assert/strict';
 import { execFile, spawn } from 'node:child_process';
 import { mkdir, readFile, readdir } from 'node:fs/promises';

@@ -1,3 +1,5 @@
+// The page as a person sees it at its sizes and appearances: layout, fonts, colours and the
+// button under the pointer.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 

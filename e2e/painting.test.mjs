@@ -1,3 +1,4 @@
+// The page's web process paints on its main thread unless the person asks for painting threads.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 

@@ -1,3 +1,5 @@
+// Plugins' commands as the page meets them: a long save keeps the window answering, a failing
+// command is refused once, and two plugins of one name stop the start.
 import assert from 'node:assert/strict';
 import { stat } from 'node:fs/promises';
 import path from 'node:path';

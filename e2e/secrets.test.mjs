@@ -1,3 +1,4 @@
+// The weather service key stays out of everything the page and its console can read.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 

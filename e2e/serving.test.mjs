@@ -1,3 +1,5 @@
+// The page origin serves every file of the exported site, byte for byte, at the paths the page
+// asks for.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 

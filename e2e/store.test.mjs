@@ -1,3 +1,5 @@
+// The store plugin keeps the page's data in the person's data folder: safe names only, broken
+// files started afresh, and only changed stores written at exit.
 import assert from 'node:assert/strict';
 import { chmod, lstat, mkdir, readdir, readFile, readlink, symlink, utimes, writeFile } from 'node:fs/promises';
 import path from 'node:path';

@@ -1,3 +1,5 @@
+// The weather view as a person uses it: the stored city asked for once per load and shown as
+// it arrives, and the city typed just before the app ends kept.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 

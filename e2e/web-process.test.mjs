@@ -1,3 +1,5 @@
+// The page outlives its web process: a killed one comes back, repeated ends show the app's own
+// view, and a hung one does not hold up the end of the app.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';

@@ -1,3 +1,5 @@
+// The main window as it first opens: titled, focused, 800 by 600 for the page, resizable, and
+// its page free of the shell's globals.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 

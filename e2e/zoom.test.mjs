@@ -1,3 +1,5 @@
+// Ctrl+plus, Ctrl+minus and Ctrl+0 zoom the page, and the page follows the desktop's text
+// scaling.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
