@@ -3,8 +3,9 @@ import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
 
-import { TITLE, TITLE_NAME } from './lib/facts.mjs';
-import { nodes, startOnAccessibilityBus, walker } from './lib/accessible.mjs';
+import { TITLE, TITLE_NAME, VERSION } from './lib/facts.mjs';
+import { listener, nodes, startOnAccessibilityBus, walker } from './lib/accessible.mjs';
+import { keepArtifact } from './lib/look.mjs';
 import { startWeatherServer } from './lib/weather-server.mjs';
 import { until } from './lib/wait.mjs';
 
@@ -49,6 +50,30 @@ describe('the window through the accessibility bus', () => {
     }
   });
 
+  it('names the web view for its window, so no unnamed stop is left above the page', async () => {
+    const t = await treeWith('the page in the tree', (found) => named(found, 'document web', /./));
+    // The nodes from the frame down to the page's document.
+    const above = (node) => {
+      if (node.role === 'document web') return [node];
+      for (const child of node.children) {
+        const found = above(child);
+        if (found) return [node, ...found];
+      }
+      return null;
+    };
+    const path = above(named(t, 'frame', TITLE)).map((n) => [n.role, n.name]);
+    assert.ok(path.some(([role, name]) => role === 'filler' && name === TITLE), JSON.stringify(path));
+  });
+
+  it('makes the greeting and the four boxes polite live regions, the markup left as it is', async () => {
+    const page = await treeWith('the live regions', (t) => [...nodes(t)].filter((n) => n.live === 'polite').length >= 5);
+    const live = [...nodes(page)].filter((n) => n.live === 'polite').map((n) => (n.text ?? n.name).replace(/\s+/g, ' ').trim());
+    assert.equal(live.length, 5, JSON.stringify(live));
+    for (const region of [/^Hello/, /^It's/, /^Feels like:/, /^Humidity:/, /^Wind speed:/]) {
+      assert.ok(live.some((t) => region.test(t)), `${region} in ${JSON.stringify(live)}`);
+    }
+  });
+
   // The web view's entries offer no editable text to assistive technology: a screen reader's
   // user moves the focus to the field through it and types, as anyone does.
   it('sets a city through the entry and the button, and reads the weather that comes', async () => {
@@ -58,11 +83,34 @@ describe('the window through the accessibility bus', () => {
     await xdotool('windowfocus', '--sync', id);
     await xdotool('type', 'Oslo');
     await treeWith('the city in the field', (t) => spoken(t).includes('Oslo'));
+    const ears = await listener(app.env, 8);
     assert.equal(await walker(app.env, 'press', TITLE, 'push button', 'Set location'), true);
     await until('the weather request', () => server.requests.some((r) => r.params.some(([k, v]) => k === 'q' && v === 'Oslo')), 10000);
     const page = await treeWith('the weather in the tree', (t) => spoken(t).includes(FIGURES[0]));
     const text = spoken(page);
     for (const figure of FIGURES) assert.ok(text.includes(figure), `${figure} in ${JSON.stringify(text)}`);
+    const heard = await ears.heard();
+    // What a listener heard from the press to the weather, kept for reading.
+    await keepArtifact('heard-after-set-location.json', JSON.stringify(heard, null, 1));
+  });
+
+  it('gives the first menu a mnemonic, and opens About and the keyboard shortcuts from it', async () => {
+    const t = await treeWith('the menu bar', (found) => named(found, 'menu bar', ''));
+    const first = named(t, 'menu bar', '').children[0];
+    assert.equal(first.name, 'vintrel');
+    assert.match(first.keys ?? '', /<Alt>i/i, JSON.stringify(first));
+    assert.match(named(t, 'menu item', 'Keyboard Shortcuts').keys ?? '', /<(Primary|Control)>question$/);
+    assert.equal(await walker(app.env, 'press', TITLE, 'menu item', 'About Vintrel'), true);
+    const about = await treeWith('the about window', (found) => named(found, 'dialog', `About ${TITLE}`));
+    const shown = spoken(named(about, 'dialog', `About ${TITLE}`));
+    assert.ok(shown.includes(VERSION), JSON.stringify(shown));
+    assert.equal(await walker(app.env, 'press', TITLE, 'toggle button', 'Credits'), true);
+    await treeWith('the weather service credited', (found) =>
+      spoken(named(found, 'dialog', `About ${TITLE}`)).some((text) => /OpenWeatherMap/.test(text)));
+    assert.equal(await walker(app.env, 'press', TITLE, 'menu item', 'Keyboard Shortcuts'), true);
+    const keys = await treeWith('the shortcuts window', (found) => named(found, 'frame', 'Keyboard Shortcuts'));
+    const listed = spoken(named(keys, 'frame', 'Keyboard Shortcuts'));
+    for (const entry of ['Quit', 'Paste', 'Zoom In', 'About Vintrel']) assert.ok(listed.includes(entry), JSON.stringify(listed));
   });
 
   it('reaches the menu bar, and Quit from it ends the app', async () => {

@@ -38,7 +38,7 @@ describe('the shell in German', () => {
     }, 20000).catch((error) => { throw new Error(`${error.message}\n${app.stderr()}`); });
     assert.deepEqual(bar.children.map((m) => m.name), ['vintrel', 'Bearbeiten', 'Ansicht', 'Fenster']);
     const items = [...nodes(bar)].filter((n) => n.role === 'menu item').map((n) => n.name);
-    assert.deepEqual(items, ['Beenden', 'Rückgängig', 'Wiederholen', 'Ausschneiden', 'Kopieren',
+    assert.deepEqual(items, ['Über Vintrel', 'Tastenkürzel', 'Beenden', 'Rückgängig', 'Wiederholen', 'Ausschneiden', 'Kopieren',
       'Einfügen', 'Alles auswählen', 'Vergrößern', 'Verkleinern', 'Originalgröße', 'Minimieren',
       'Schließen']);
   });

@@ -6,6 +6,7 @@ import { after, before, describe, it } from 'node:test';
 import { makeHome, removeHome, startApp, whoamiRuns } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
 import { startDisplay } from './lib/display.mjs';
+import { keepArtifact, screenshot } from './lib/look.mjs';
 import { startWeatherServer } from './lib/weather-server.mjs';
 import { pause, until } from './lib/wait.mjs';
 
@@ -152,8 +153,11 @@ describe('the weather view', () => {
     await app.session.execute('window.sameLoad = true');
 
     // From the field, Tab reaches the button and Return presses it.
+    let scrolled;
     const press = async () => {
-      await x('key', 'Tab', 'Return');
+      await x('key', 'Tab');
+      scrolled = await app.session.execute('return scrollY');
+      await x('key', 'Return');
       await app.session.waitFor(`window.sameLoad === undefined && document.readyState === 'complete'`);
     };
     const { request } = await load(app, server, 'normal', press);
@@ -163,6 +167,12 @@ describe('the weather view', () => {
     assert.equal(await app.session.execute(`return document.querySelector('h1').textContent`), 'Hello, ana\n!');
     assert.equal(await app.session.execute(`return document.querySelector('input').value`), '');
     assert.deepEqual(await boxes(app.session), NORMAL);
+    // The page was scrolled to the button; the reloaded one opens at its top, the weather in view.
+    assert.ok(scrolled > 0, `scrolled to ${scrolled} before the press`);
+    assert.deepEqual(await app.session.execute(
+      `const box = document.querySelector('main > p').getBoundingClientRect();
+      return [scrollY, box.top >= 0 && box.bottom <= innerHeight]`), [0, true]);
+    await keepArtifact('weather-after-set-location.png', await screenshot(app.session));
 
     // Pressed again with the field empty, as it is after every load: the empty city is asked for.
     await settled(app.session);

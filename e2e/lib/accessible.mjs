@@ -37,6 +37,17 @@ export async function walker(env, ...args) {
   return JSON.parse(stdout);
 }
 
+// Starts listening as a screen reader does; `heard()` resolves, `seconds` after the start, with
+// the focus and text events in the order they came.
+export async function listener(env, seconds) {
+  const child = spawn('/usr/bin/python3', [WALKER, 'listen', String(seconds)], { env, stdio: ['ignore', 'pipe', 'inherit'] });
+  let out = '';
+  child.stdout.on('data', (c) => { out += c; });
+  const ended = new Promise((resolve) => child.once('exit', resolve));
+  await until('the listener', () => out.includes('listening\n'), 10000);
+  return { heard: async () => { await ended; return JSON.parse(out.slice(out.indexOf('\n') + 1)); } };
+}
+
 // Every node of `tree`, depth first.
 export function* nodes(tree) {
   if (!tree) return;

@@ -23,10 +23,9 @@ struct MainContextQueue::State {
     if (state->source) return;
     state->source = adopt(g_idle_source_new());
     g_source_set_priority(state->source.get(), G_PRIORITY_DEFAULT);
-    g_source_set_callback(
-        state->source.get(), &State::run,
-        give_c_data(std::make_unique<std::shared_ptr<State>>(state)),
-        drop_c_data<std::shared_ptr<State>>);
+    g_source_set_callback(state->source.get(), &State::run,
+                          give_c_data(std::make_unique<std::shared_ptr<State>>(state)),
+                          drop_c_data<std::shared_ptr<State>>);
     g_source_attach(state->source.get(), state->context.get());
   }
 

@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "base/xdg_dirs.h"
 #include "bridge/bridge.h"
 #include "bridge/plugin.h"
+#include "color_scheme.h"
 #include "display_loss.h"
 #include "engine_folders.h"
 #include "flavour.h"
@@ -81,6 +83,11 @@ bool single_instance() {
   return !kAutomation;
 }
 
+bool fixes_theme(const AppConfig& config) {
+  return std::ranges::any_of(config.windows,
+                             [](const WindowConfig& w) { return w.theme.has_value(); });
+}
+
 std::optional<DocumentPolicy> document_policy(const SecurityConfig& security) {
   if (!security.csp) return std::nullopt;
   return DocumentPolicy{*security.csp, !security.dangerous_disable_asset_csp_modification};
@@ -114,6 +121,7 @@ struct Runtime {
   Owned<WebKitWebsiteDataManager> website_data;
   Owned<GMenu> menu;
   std::shared_ptr<KeyStore> weather_key;         // only in a build without a key of its own
+  std::optional<ColorScheme> color_scheme;       // unless the configuration fixes a theme
   std::vector<std::unique_ptr<Window>> windows;  // one for each of the configuration's
   WebKitWebView* main_view = nullptr;            // the first window's
   bool activated = false;
@@ -147,12 +155,13 @@ void on_first_map(GtkWidget* view, Runtime* rt) {
 void on_startup(GApplication* app, Runtime* rt) {
   // Every window's icon is the installed theme icon the desktop entry names.
   gtk_window_set_default_icon_name(rt->context.config.bundle.identifier.c_str());
-  install_app_actions(GTK_APPLICATION(app));
   rt->menu = standard_menu(rt->context.package.name);
+  install_app_actions(GTK_APPLICATION(app), G_MENU_MODEL(rt->menu.get()));
   if (rt->weather_key) {
     add_key_menu_item(rt->menu.get());
     install_key_action(GTK_APPLICATION(app), rt->weather_key);
   }
+  if (!fixes_theme(rt->context.config)) rt->color_scheme.emplace();
   rt->report(RunEvent::Started);
 }
 
@@ -353,8 +362,8 @@ base::Result<void> add_plugins(Runtime& rt, std::vector<std::unique_ptr<bridge::
 
 // The person's own weather service key, for a build without one: kept in the desktop's keyring.
 std::shared_ptr<KeyStore> open_key_store(const AppConfig& config) {
-  return KeyStore::open(config.bundle.identifier,
-                        formatted(_("%s weather service key"), config.package.product_name.c_str()));
+  return KeyStore::open(config.bundle.identifier, formatted(_("%s weather service key"),
+                                                            config.package.product_name.c_str()));
 }
 
 // Runs the event loop; then the plugins finish and are told of the exit.

@@ -157,8 +157,8 @@ void open_key_dialog(GtkWindow* parent, const std::shared_ptr<KeyStore>& store) 
                                                          .reason = GTK_LABEL(reason_label)});
   DialogState* raw = state.get();
   // The dialog's own state goes with the dialog.
-  g_object_set_data_full(G_OBJECT(dialog), "vintrel-key-dialog", base::give_c_data(std::move(state)),
-                         base::drop_c_data<DialogState>);
+  g_object_set_data_full(G_OBJECT(dialog), "vintrel-key-dialog",
+                         base::give_c_data(std::move(state)), base::drop_c_data<DialogState>);
   base::connect(
       GTK_EDITABLE(entry), "changed", +[](GtkEditable*, DialogState* s) { show_reason(*s); }, raw);
   base::connect(GTK_DIALOG(dialog), "response", on_response, raw);

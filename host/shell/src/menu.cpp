@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "about.h"
 #include "base/signal.h"
 #include "i18n.h"
+#include "shortcuts_window.h"
 #include "zoom.h"
 
 namespace shell {
@@ -22,7 +24,11 @@ struct Entry {
 
 constexpr std::string_view kWindowScope = "win.";
 
-constexpr std::array kAppEntries{Entry{N_("_Quit"), "app.quit", {"<Control>q"}}};
+constexpr std::array kAppEntries{
+    Entry{N_("_About Vintrel"), "app.about", {"F1"}},
+    Entry{N_("_Keyboard Shortcuts"), "app.shortcuts", {"<Control>question"}},
+    Entry{N_("_Quit"), "app.quit", {"<Control>q"}},
+};
 // The one list of the edit actions: menu, shortcuts, actions and editing commands.
 constexpr std::array kEditEntries{
     Entry{N_("_Undo"), "win.undo", {"<Control>z"}, WEBKIT_EDITING_COMMAND_UNDO},
@@ -86,7 +92,9 @@ void edit(GSimpleAction* action, GVariant*, gpointer view) {
 
 Owned<GMenu> standard_menu(std::string_view app_name) {
   auto bar = adopt(g_menu_new());
-  const std::string title(app_name);
+  // The name keeps its letters; its mnemonic is the one letter no other menu's takes.
+  std::string title(app_name.substr(0, 1));
+  if (!app_name.empty()) title.append("_").append(app_name.substr(1));
   g_menu_append_submenu(bar.get(), title.c_str(), G_MENU_MODEL(section(kAppEntries).get()));
   g_menu_append_submenu(bar.get(), _("_Edit"), G_MENU_MODEL(section(kEditEntries).get()));
   g_menu_append_submenu(bar.get(), _("_View"), G_MENU_MODEL(section(kViewEntries).get()));
@@ -94,9 +102,30 @@ Owned<GMenu> standard_menu(std::string_view app_name) {
   return bar;
 }
 
-void install_app_actions(GtkApplication* app) {
-  const GActionEntry entries[] = {{"quit", quit, nullptr, nullptr, nullptr, {}}};
+void install_app_actions(GtkApplication* app, GMenuModel* menu) {
+  const GActionEntry entries[] = {
+      {"quit", quit, nullptr, nullptr, nullptr, {}},
+      {"about",
+       [](GSimpleAction*, GVariant*, gpointer a) {
+         if (GtkWindow* w = gtk_application_get_active_window(GTK_APPLICATION(a))) show_about(w);
+       },
+       nullptr,
+       nullptr,
+       nullptr,
+       {}}};
   g_action_map_add_action_entries(G_ACTION_MAP(app), entries, G_N_ELEMENTS(entries), app);
+  const GActionEntry shortcuts[] = {{"shortcuts",
+                                     [](GSimpleAction*, GVariant*, gpointer m) {
+                                       auto* a = GTK_APPLICATION(g_application_get_default());
+                                       if (GtkWindow* w = gtk_application_get_active_window(a)) {
+                                         show_shortcuts(a, w, G_MENU_MODEL(m));
+                                       }
+                                     },
+                                     nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     {}}};
+  g_action_map_add_action_entries(G_ACTION_MAP(app), shortcuts, G_N_ELEMENTS(shortcuts), menu);
   set_accels(app, kAppEntries);
   set_accels(app, kEditEntries);
   set_accels(app, kViewEntries);

@@ -9,12 +9,13 @@
 
 namespace shell {
 
-// The standard application menu: the application's own entry with Quit, Edit working on the
+// The standard application menu: the application's own entry with About, the keyboard
+// shortcuts and Quit, Edit working on the
 // page, and Window.
 Owned<GMenu> standard_menu(std::string_view app_name);
 
-// The "app." actions.
-void install_app_actions(GtkApplication* app);
+// The "app." actions; the shortcuts window lists those of `menu`, which outlives them.
+void install_app_actions(GtkApplication* app, GMenuModel* menu);
 
 // The "win." actions, working on the window's web view.
 void install_window_actions(GtkApplicationWindow* window, WebKitWebView* view);

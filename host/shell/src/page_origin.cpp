@@ -83,9 +83,9 @@ void register_page_origin(WebKitWebContext* context, std::shared_ptr<const asset
   auto policies = document_policies(*assets, policy);
   auto data = std::make_unique<Origin>(
       Origin{std::move(assets), std::move(policies), std::move(on_first_answer)});
-  webkit_web_context_register_uri_scheme(
-      context, kPageScheme, answer_request, base::give_c_data(std::move(data)),
-      base::drop_c_data<Origin>);
+  webkit_web_context_register_uri_scheme(context, kPageScheme, answer_request,
+                                         base::give_c_data(std::move(data)),
+                                         base::drop_c_data<Origin>);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, kPageScheme);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kPageScheme);

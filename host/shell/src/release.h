@@ -22,6 +22,8 @@ struct Release<GCancellable> : UnrefObject {};
 template <>
 struct Release<GSimpleAction> : UnrefObject {};
 template <>
+struct Release<GDBusConnection> : UnrefObject {};
+template <>
 struct Release<GdkEvent> {
   void operator()(GdkEvent* p) const noexcept { gdk_event_free(p); }
 };

@@ -11,6 +11,7 @@
 #include "inspector.h"
 #include "key_info_bar.h"
 #include "menu.h"
+#include "page_accessibility.h"
 #include "page_asks.h"
 #include "release.h"
 #include "web_view_settings.h"
@@ -54,6 +55,7 @@ Owned<WebKitUserContentManager> content_manager(std::span<const std::string> pag
     add_top_frame_script(manager.get(), "Object.freeze(Object.prototype);", nullptr);
   }
   add_top_frame_script(manager.get(), key_count_script, kShellWorld);
+  add_page_accessibility(manager.get());
   webkit_user_content_manager_register_script_message_handler_in_world(manager.get(), "ipc",
                                                                        bridge::kBridgeWorld);
   return manager;
@@ -196,6 +198,7 @@ void Window::open(GtkApplication* app, const WindowServices& services) {
   apply_window_settings(GTK_WINDOW(window), config);
   install_window_actions(GTK_APPLICATION_WINDOW(window), view);
   route_keys();
+  name_page(view, config.title.c_str());
   if (config.transparent) make_transparent(GTK_WINDOW(window), view);
 
   GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);

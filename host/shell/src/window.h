@@ -35,8 +35,8 @@ struct WindowServices {
   bool freeze_prototype;      // Object.prototype is frozen before the page's scripts
   std::string page_base;      // relative window addresses resolve against this origin
   std::string start_address;  // when set, every window opens this address instead
-  std::span<const std::string> page_scripts;  // after the bridge's, in the page's world
-  KeyStore* weather_key = nullptr;            // a build without a key: the key's info bar
+  std::span<const std::string> page_scripts;         // after the bridge's, in the page's world
+  KeyStore* weather_key = nullptr;                   // a build without a key: the key's info bar
   WebKitUserContentFilter* content_rules = nullptr;  // what no page may request (pings)
 };
 

@@ -25,7 +25,7 @@ std::vector<std::string> labels(GMenuModel* model) {
 }
 
 // The menu shows each label in the person's language, from the catalogues the build compiled;
-// the application's own name stays as it is.
+// the application's own name keeps its letters, with a mnemonic.
 TEST(StandardMenu, TakesItsLabelsFromTheCatalogueOfTheLocale) {
   bindtextdomain(GETTEXT_PACKAGE, VINTREL_BUILD_LOCALE_DIR);
   bind_textdomain_codeset(GETTEXT_PACKAGE, "UTF-8");
@@ -36,20 +36,22 @@ TEST(StandardMenu, TakesItsLabelsFromTheCatalogueOfTheLocale) {
   };
   const Case cases[] = {
       {"C.UTF-8",
-       {"vintrel", "_Quit", "_Edit", "_Undo", "_Redo", "Cu_t", "_Copy", "_Paste", "Select _All",
-        "_View", "Zoom _In", "Zoom _Out", "_Actual Size", "_Window", "_Minimize", "_Close"}},
+       {"v_intrel", "_About Vintrel", "_Keyboard Shortcuts", "_Quit", "_Edit", "_Undo", "_Redo",
+        "Cu_t", "_Copy", "_Paste", "Select _All", "_View", "Zoom _In", "Zoom _Out", "_Actual Size",
+        "_Window", "_Minimize", "_Close"}},
       {"de_DE.UTF-8",
-       {"vintrel", "_Beenden", "_Bearbeiten", "_Rückgängig", "_Wiederholen", "A_usschneiden",
-        "_Kopieren", "_Einfügen", "_Alles auswählen", "_Ansicht", "_Vergrößern", "Ver_kleinern",
-        "_Originalgröße", "_Fenster", "_Minimieren", "_Schließen"}},
+       {"v_intrel", "_Über Vintrel", "_Tastenkürzel", "_Beenden", "_Bearbeiten", "_Rückgängig",
+        "_Wiederholen", "A_usschneiden", "_Kopieren", "_Einfügen", "_Alles auswählen", "_Ansicht",
+        "_Vergrößern", "Ver_kleinern", "_Originalgröße", "_Fenster", "_Minimieren", "_Schließen"}},
       {"fr_FR.UTF-8",
-       {"vintrel", "_Quitter", "É_dition", "_Annuler", "_Rétablir", "Co_uper", "_Copier", "C_oller",
-        "_Tout sélectionner", "_Affichage", "Zoom _avant", "Zoom a_rrière", "_Taille réelle",
-        "Fe_nêtre", "_Réduire", "_Fermer"}},
+       {"v_intrel", "À _propos de Vintrel", "Raccourcis _clavier", "_Quitter", "É_dition",
+        "_Annuler", "_Rétablir", "Co_uper", "_Copier", "C_oller", "_Tout sélectionner",
+        "_Affichage", "Zoom _avant", "Zoom a_rrière", "_Taille réelle", "Fe_nêtre", "_Réduire",
+        "_Fermer"}},
       {"es_ES.UTF-8",
-       {"vintrel", "_Salir", "_Editar", "_Deshacer", "_Rehacer", "Cor_tar", "_Copiar", "_Pegar",
-        "_Seleccionar todo", "_Ver", "_Ampliar", "_Reducir", "_Tamaño real", "Ve_ntana",
-        "_Minimizar", "_Cerrar"}},
+       {"v_intrel", "_Acerca de Vintrel", "_Atajos de teclado", "_Salir", "_Editar", "_Deshacer",
+        "_Rehacer", "Cor_tar", "_Copiar", "_Pegar", "_Seleccionar todo", "_Ver", "_Ampliar",
+        "_Reducir", "_Tamaño real", "Ve_ntana", "_Minimizar", "_Cerrar"}},
   };
   for (const Case& c : cases) {
     ASSERT_NE(std::setlocale(LC_ALL, c.locale), nullptr) << c.locale << " is not installed";

@@ -108,8 +108,8 @@ class WindowTest : public ::testing::Test {
     webkit_web_context_register_uri_scheme(context_.get(), "vintrel", serve_page, nullptr, nullptr);
     app_ = adopt(gtk_application_new("com.example.VintrelWindowTest", G_APPLICATION_NON_UNIQUE));
     ASSERT_TRUE(g_application_register(G_APPLICATION(app_.get()), nullptr, nullptr));
-    install_app_actions(app_.get());
     menu_ = standard_menu("Vintrel");
+    install_app_actions(app_.get(), G_MENU_MODEL(menu_.get()));
   }
 
   static void TearDownTestSuite() {

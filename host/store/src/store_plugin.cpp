@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "base/log_text.h"
-#include "confined_files.h"
 #include "bridge/json_text.h"
+#include "confined_files.h"
 #include "leftovers.h"
 #include "store_file.h"
 #include "store_path.h"

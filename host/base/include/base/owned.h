@@ -59,6 +59,14 @@ template <>
 struct Release<char> {
   void operator()(char* p) const noexcept { g_free(p); }
 };
+template <>
+struct Release<char*> {  // a NULL-terminated array of strings (GStrv)
+  void operator()(char** p) const noexcept { g_strfreev(p); }
+};
+template <>
+struct Release<GVariant> {
+  void operator()(GVariant* p) const noexcept { g_variant_unref(p); }
+};
 
 // The one owning pointer for GLib resources: it holds one reference and gives it back.
 template <typename T>
