@@ -1,13 +1,16 @@
+// A page in the window can reach the host only from the app's own origin: no foreign frame,
+// no script of the page's own, no second window gets through.
 import assert from 'node:assert/strict';
-import { describe, it } from 'node:test';
+import { after, before, describe, it } from 'node:test';
 
-import { ORIGIN } from './lib/app.mjs';
+import { ORIGIN, startApp } from './lib/app.mjs';
 import { onWayland } from './lib/display.mjs';
 import { TITLE_NAME } from './lib/facts.mjs';
-import { appForSuite } from './lib/suite.mjs';
 
 describe("the web view's boundaries", () => {
-  const app = appForSuite();
+  let app;
+  before(async () => { app = await startApp(); });
+  after(() => app?.close());
 
   it('lets no frame of another origin reach the host', async () => {
     const result = await app.session.executeAsync(`

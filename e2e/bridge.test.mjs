@@ -1,12 +1,16 @@
+// The page's calls to the host, as the app's page makes them: answered once each, large and
+// odd values intact, plugins' calls to the plugins, and broken messages refused.
 import assert from 'node:assert/strict';
-import { describe, it } from 'node:test';
+import { after, before, describe, it } from 'node:test';
 
+import { startApp } from './lib/app.mjs';
 import { bridgeEvent, call, PAGE_INVOKE } from './lib/calls.mjs';
 import { mountGreeting, mountGreetingsDrawingAlike } from './lib/page-module.mjs';
-import { appForSuite } from './lib/suite.mjs';
 
 describe('calls from the app page to the host', () => {
-  const app = appForSuite({}, { ready: 'greeted' });
+  let app;
+  before(async () => { app = await startApp({ ready: 'greeted' }); });
+  after(() => app?.close());
 
   it('answers "user" with the login name, arguments or not, and refuses every other name', async () => {
     const cases = [

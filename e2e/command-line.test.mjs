@@ -1,3 +1,5 @@
+// The command line as a person types it: --help and --version answer without a display, and
+// every other argument is ignored.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { describe, it } from 'node:test';

@@ -1,3 +1,5 @@
+// Each setting of the application's configuration, changed on its own, as a person sees it in
+// the window; settings the shell cannot honour stop the start.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -7,9 +9,9 @@ import { promisify } from 'node:util';
 import path from 'node:path';
 import { describe, it } from 'node:test';
 
-import { configHost, homeEnv, makeHome, ORIGIN, withApp } from './lib/app.mjs';
+import { configHost, makeHome, ORIGIN, startApp } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
-import { needsX, onWayland, startDisplay } from './lib/display.mjs';
+import { needsX, onWayland } from './lib/display.mjs';
 import { dragFiles, listenForDrops } from './lib/drop.mjs';
 import { screenGrab } from './lib/look.mjs';
 import { siteDir, siteFiles } from './lib/site.mjs';
@@ -18,8 +20,14 @@ import { TITLE_NAME } from './lib/facts.mjs';
 
 // Each case is a configuration of the test build's config host (e2e/tools/config_host.cpp):
 // the application's own with the one change the case is named for.
-const withCase = (name, fn, options = {}) =>
-  withApp({ whoami: 'ana', ...options, bin: configHost(), args: [name] }, fn);
+async function withCase(name, fn, options = {}) {
+  const app = await startApp({ whoami: 'ana', ...options, bin: configHost(), args: [name] });
+  try {
+    return await fn(app);
+  } finally {
+    await app.close();
+  }
+}
 
 async function windowId(app) {
   const found = await app.xdotool('search', '--onlyvisible', '--name', TITLE_NAME)
@@ -210,16 +218,14 @@ describe('a content security policy', () => {
 
 // Runs the config host with a case that it must refuse; resolves with its status and output.
 async function refusedStart(name) {
-  const server = await startDisplay();
-  const home = await makeHome();
+  const app = await startApp({ webdriver: false, bin: configHost(), args: [name] });
+  const timer = setTimeout(() => app.kill('SIGTERM'), 20000);
   try {
-    return await new Promise((resolve) => {
-      execFile(configHost(), [name], { env: { ...homeEnv(home), ...server.env }, timeout: 20000 },
-        (error, stdout, stderr) => resolve({ status: error ? error.code : 0, stdout, stderr }));
-    });
+    const { code, stderr } = await app.ended;
+    return { status: code, stdout: app.stdout(), stderr };
   } finally {
-    await server.stop();
-    await rm(home.root, { recursive: true, force: true });
+    clearTimeout(timer);
+    await app.close();
   }
 }
 

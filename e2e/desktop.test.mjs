@@ -1,9 +1,11 @@
+// The app follows the desktop's colour scheme from its Settings portal, at the start and as it
+// changes, unless the configuration fixes a theme; without a portal it stays light.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { after, before, describe, it } from 'node:test';
 
-import { configHost, launch, withApp } from './lib/app.mjs';
+import { configHost, startApp } from './lib/app.mjs';
 import { screenGrab } from './lib/look.mjs';
 import './lib/session-bus.mjs';
 import { until } from './lib/wait.mjs';
@@ -43,7 +45,7 @@ for (const [portalKind, flags] of [['a portal', []], ['an older portal with only
     let portal, app;
     before(async () => {
       portal = await startPortal(1, ...flags);
-      app = await launch();
+      app = await startApp();
     });
     after(async () => {
       await app?.close();
@@ -64,25 +66,31 @@ describe('a colour scheme the portal does not decide', () => {
   it('leaves a theme the configuration fixes as it is, whatever the portal prefers', async () => {
     const portal = await startPortal(1);
     try {
-      await withApp({ bin: configHost(), args: ['light'] }, async (app) => {
+      const app = await startApp({ bin: configHost(), args: ['light'] });
+      try {
         await new Promise((r) => setTimeout(r, 1000));  // the portal's answer would have come
         assert.equal(await looks(app, false), true);
-      });
+      } finally {
+        await app.close();
+      }
     } finally {
       await portal.stop();
     }
   });
 
   it('counts a high-contrast inverse theme as dark, for the page too', async () => {
-    await withApp({ env: { GTK_THEME: 'HighContrastInverse' } }, async (app) => {
+    const app = await startApp({ env: { GTK_THEME: 'HighContrastInverse' } });
+    try {
       await until('the page dark', () => prefersDark(app), 10000);
-    });
+    } finally {
+      await app.close();
+    }
   });
 });
 
 describe('the desktop without a Settings portal', () => {
   let app;
-  before(async () => { app = await launch(); });
+  before(async () => { app = await startApp(); });
   after(() => app?.close());
 
   it('keeps the light appearance', async () => {

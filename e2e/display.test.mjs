@@ -1,16 +1,18 @@
+// The app opens its window on the display server of the session it was started in, and on no
+// other.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { rm, stat } from 'node:fs/promises';
 import path from 'node:path';
-import { describe, it } from 'node:test';
+import { after, before, describe, it } from 'node:test';
 
-import { binary, homeEnv, makeHome } from './lib/app.mjs';
+import { makeHome, startApp } from './lib/app.mjs';
 import { onWayland, startDisplay } from './lib/display.mjs';
 import { appProcess, environment } from './lib/proc.mjs';
-import { appForSuite } from './lib/suite.mjs';
 
 describe("the display server the app's window is on", () => {
-  const app = appForSuite();
+  let app;
+  before(async () => { app = await startApp(); });
+  after(() => app?.close());
 
   it(onWayland ? "is the run's own weston, with no X display anywhere in the run"
     : "is the run's own Xvfb, with no Wayland compositor", async () => {
@@ -34,10 +36,8 @@ describe("the display server the app's window is on", () => {
     await gone.stop();
     const home = await makeHome();
     try {
-      const child = spawn(binary(), [], { env: { ...homeEnv(home), ...gone.env }, stdio: ['ignore', 'ignore', 'pipe'] });
-      let stderr = '';
-      child.stderr.on('data', (c) => { stderr += c; });
-      const code = await new Promise((resolve) => child.once('exit', resolve));
+      const app = await startApp({ webdriver: false, home, display: gone });
+      const { code, stderr } = await app.ended;
       assert.equal(code, 101, stderr);
       assert.match(stderr, /cannot open a display/);
     } finally {

@@ -1,9 +1,10 @@
+// A page that tries to download a file writes nothing into the person's home.
 import assert from 'node:assert/strict';
 import { mkdir, readdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
-import { launch, makeHome, ORIGIN, removeHome } from './lib/app.mjs';
+import { makeHome, ORIGIN, removeHome, startApp } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
 import { startElsewhere } from './lib/elsewhere.mjs';
 import { pause } from './lib/wait.mjs';
@@ -27,7 +28,7 @@ describe('downloads', () => {
     // would save a download.
     await mkdir(path.join(home.root, 'Downloads'));
     await writeFile(path.join(home.config, 'user-dirs.dirs'), 'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n');
-    app = await launch({ home, env: { HOME: home.root } });
+    app = await startApp({ home, env: { HOME: home.root } });
     await settled(app.session);
   });
   after(async () => {

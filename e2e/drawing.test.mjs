@@ -1,15 +1,12 @@
-import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { describe, it } from 'node:test';
-
-import { homeEnv, makeHome, removeHome, whoamiRuns } from './lib/app.mjs';
-import { screenGrab } from './lib/look.mjs';
-import { until } from './lib/wait.mjs';
-import { startXvfb } from './lib/xvfb.mjs';
-
 // The release build draws its page without accelerated compositing; the WebDriver build, which
 // every other window test drives, keeps compositing (its screenshots need it). So this looks at
 // the release build's window through the X server.
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+
+import { startApp, whoamiRuns } from './lib/app.mjs';
+import { screenGrab } from './lib/look.mjs';
+import { until } from './lib/wait.mjs';
 
 // The longest run of dark pixels in any row of a grey grab `width` pixels wide.
 function longestDarkRun(grey, width) {
@@ -27,15 +24,13 @@ function longestDarkRun(grey, width) {
 const plain = process.env.VINTREL_PLAIN_BIN;
 describe('the release build', { skip: !plain && 'VINTREL_PLAIN_BIN is not set' }, () => {
   it('draws the page: a light page with the black borders of the 250-pixel boxes', async () => {
-    const xvfb = await startXvfb();
-    const home = await makeHome();
-    const child = spawn(plain, [], { env: homeEnv(home, xvfb.display), stdio: 'ignore' });
+    const app = await startApp({ webdriver: false, bin: plain });
     try {
-      await until('the page to call the host', async () => (await whoamiRuns(home)) > 0, 15000);
+      await until('the page to call the host', async () => (await whoamiRuns(app.dirs)) > 0, 15000);
       const width = 800;
       let seen = {};
       const drawn = async () => {
-        const { grey } = await screenGrab({ display: xvfb.display }, { x: 0, y: 0, width, height: 600 });
+        const { grey } = await screenGrab(app, { x: 0, y: 0, width, height: 600 });
         const light = grey.filter((v) => v > 200).length / grey.length;
         seen = { light, run: longestDarkRun(grey, width) };
         // A box's top border is 250 pixels less its two rounded corners.
@@ -43,9 +38,7 @@ describe('the release build', { skip: !plain && 'VINTREL_PLAIN_BIN is not set' }
       };
       assert.ok(await until('the page to be drawn', drawn, 10000).catch(() => false), JSON.stringify(seen));
     } finally {
-      child.kill('SIGKILL');
-      await xvfb.stop();
-      await removeHome(home);
+      await app.close();
     }
   });
 });

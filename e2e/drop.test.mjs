@@ -1,10 +1,12 @@
+// The real pointer in the window: files dropped on the page reach the page, and the context
+// menu offers only what can be done where the person right-clicks.
 import assert from 'node:assert/strict';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
-import { launch, ORIGIN } from './lib/app.mjs';
+import { ORIGIN, startApp } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
 import { dragFiles, listenForDrops } from './lib/drop.mjs';
 import { keepArtifact, pointerTo, pointerToElement, screenGrab } from './lib/look.mjs';
@@ -61,13 +63,11 @@ function textLines({ grey }, { width, height }) {
 describe('the window with the real pointer', () => {
   let app;
   let dir;
-  let windowId;
   before(async () => {
     dir = await mkdtemp(path.join(tmpdir(), 'vintrel-drop-'));
-    app = await launch();
+    app = await startApp();
     await settled(app.session);
     await listenForDrops(app.session);
-    windowId = await app.windowId();
   });
   after(async () => {
     await app?.close();
@@ -100,7 +100,7 @@ describe('the window with the real pointer', () => {
     // when no menu shows. The pointer comes from elsewhere, so that the view sees it enter anew
     // after a menu that had it has closed.
     async function openMenu(css) {
-      await app.xdotool('windowfocus', '--sync', windowId);
+      await app.focusWindow();
       await pointerTo(app, 5, 5);
       await pointerToElement(app, css);
       await app.xdotool('click', '3');
@@ -136,7 +136,7 @@ describe('the window with the real pointer', () => {
     it('offers the editing entries in the city field, and they work there', async () => {
       // Typed first: without a window manager, the window does not get the keyboard back
       // from a menu that has closed.
-      await app.xdotool('windowfocus', '--sync', windowId);
+      await app.focusWindow();
       await pointerToElement(app, 'input');
       await app.xdotool('click', '1');
       await app.xdotool('type', 'Oslo');

@@ -2,52 +2,46 @@
 // two starts over one home, links and leftovers planted in the data folder, a signal to the whole
 // process group, and inputs without bound.
 import assert from 'node:assert/strict';
-import { spawn, execFile } from 'node:child_process';
+import { execFile } from 'node:child_process';
 import { mkdir, readFile, readdir, symlink, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { describe, it } from 'node:test';
 import { promisify } from 'node:util';
 
-import { homeEnv, launch, makeHome, removeHome, setWhoami } from './lib/app.mjs';
+import { makeHome, removeHome, setWhoami, startApp } from './lib/app.mjs';
 import { call, PAGE_INVOKE } from './lib/calls.mjs';
-import { IDENTIFIER, TITLE_NAME } from './lib/facts.mjs';
+import { startDisplay } from './lib/display.mjs';
+import { IDENTIFIER } from './lib/facts.mjs';
 import { NO_BUS } from './lib/session-bus.mjs';
 import { pause, until } from './lib/wait.mjs';
-import { startXvfb } from './lib/xvfb.mjs';
 
 const run = promisify(execFile);
 const plain = process.env.VINTREL_PLAIN_BIN;
 const DIAGNOSTIC = /^error while running the vintrel application: [^\n]+ \(at [^\n]+:\d+:\d+\)\n$/;
 
-// The person's build, leading a process group of its own.
-function start(env, { cwd } = {}) {
-  const child = spawn(plain, [], { env, cwd, stdio: ['ignore', 'ignore', 'pipe'], detached: true });
-  let stderr = '';
-  child.stderr.on('data', (c) => { stderr += c; });
-  const done = new Promise((resolve) => child.once('exit', (code, signal) => resolve({ code, signal, stderr })));
-  const timer = setTimeout(() => child.kill('SIGKILL'), 30000);
-  done.then(() => clearTimeout(timer));
-  return { child, done };
-}
-
-// Runs `fn({ home, env, x })` with a fresh home and X server, the person's build to be started in it.
+// Runs `fn({ home, start })` with a fresh home and display server. `start(env, options)` starts
+// the person's build in them (startApp's `env` and options), leading a process group of its own;
+// it is killed if it still runs after 30 s.
 async function withHome(fn) {
   const home = await makeHome();
-  const xvfb = await startXvfb();
+  const display = await startDisplay();
+  const start = async (env = {}, options = {}) => {
+    const app = await startApp({ webdriver: false, bin: plain, home, display, env, detached: true, ...options });
+    const timer = setTimeout(() => app.kill(), 30000);
+    app.ended.then(() => clearTimeout(timer));
+    return app;
+  };
   try {
-    const env = homeEnv(home, xvfb.display);
-    const x = (...a) => run('xdotool', a, { env }).then((r) => r.stdout.trim());
-    return await fn({ home, env, x });
+    return await fn({ home, start });
   } finally {
-    await xvfb.stop();
+    await display.stop();
     await removeHome(home);
   }
 }
 
-async function quitWithKeys(x) {
-  const id = (await x('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
-  await x('windowfocus', '--sync', id);
-  await x('key', 'ctrl+q');
+async function quitWithKeys(app) {
+  await app.focusWindow();
+  await app.xdotool('key', 'ctrl+q');
 }
 
 // A call whose `field` is `mib` MiB of one letter, made in the page, so that only the host's
@@ -64,7 +58,7 @@ const peakKiB = async (pid) => Number(/VmHWM:\s+(\d+)/.exec(await readFile(`/pro
 
 describe('the display goes away', () => {
   it('saves the stores, says so in one line and ends with status 0', async () => {
-    const app = await launch({ own: true });
+    const app = await startApp({ own: true });
     try {
       const file = path.join(app.dirs.data, IDENTIFIER, 'prefs.json');
       assert.deepEqual(await call(app.session, {
@@ -83,7 +77,7 @@ describe('the display goes away', () => {
 
 describe('stores at the limits', () => {
   it('refuses the set that would make a store too large to read back, and saves the rest', async () => {
-    const app = await launch({ own: true });
+    const app = await startApp({ own: true });
     try {
       const file = path.join(app.dirs.data, IDENTIFIER, 'big.json');
       const set = (key, mib) => callWithLarge(app.session, { cmd: 'plugin:store|set', path: 'big.json', key }, 'value', mib);
@@ -105,7 +99,7 @@ describe('stores at the limits', () => {
   });
 
   it('ends with status 1 and one line when the store folder is read-only at Quit', async () => {
-    const app = await launch({ own: true });
+    const app = await startApp({ own: true });
     const folder = path.join(app.dirs.data, IDENTIFIER);
     let mounted = false;
     try {
@@ -137,61 +131,61 @@ describe('stores at the limits', () => {
 describe('the data folder', { skip: !plain && 'VINTREL_PLAIN_BIN is not set' }, () => {
   // Two starts over one home, one with the session bus and one without, in either order.
   for (const [first, second] of [['the bus', 'none'], ['none', 'the bus']]) {
-    it(`is held by the first start: with ${first} first and ${second} second, the second exits 101`, () => withHome(async ({ env, x }) => {
-      const bus = (which) => ({ ...env, DBUS_SESSION_BUS_ADDRESS: which === 'none' ? NO_BUS : env.DBUS_SESSION_BUS_ADDRESS });
-      const one = start(bus(first));
-      await x('search', '--sync', '--name', TITLE_NAME);
-      const two = start(bus(second));
-      const ended = await two.done;
+    it(`is held by the first start: with ${first} first and ${second} second, the second exits 101`, () => withHome(async ({ start }) => {
+      const bus = (which) => ({ DBUS_SESSION_BUS_ADDRESS: which === 'none' ? NO_BUS : process.env.DBUS_SESSION_BUS_ADDRESS });
+      const one = await start(bus(first));
+      await one.windowId();
+      const two = await start(bus(second));
+      const ended = await two.ended;
       assert.equal(ended.code, 101, ended.stderr);
       assert.match(ended.stderr, DIAGNOSTIC);
       assert.match(ended.stderr, /is already running/);
       assert.equal(one.child.exitCode, null, 'the first still runs');
-      await quitWithKeys(x);
-      assert.equal((await one.done).code, 0);
+      await quitWithKeys(one);
+      assert.equal((await one.ended).code, 0);
     }));
   }
 
-  it('never follows a link planted as the lock file', () => withHome(async ({ home, env }) => {
+  it('never follows a link planted as the lock file', () => withHome(async ({ home, start }) => {
     const folder = path.join(home.data, IDENTIFIER);
     const target = path.join(home.root, 'elsewhere.lock');
     await mkdir(folder, { recursive: true });
     await symlink(target, path.join(folder, 'instance.lock'));
-    const { code, stderr } = await start(env).done;
+    const { code, stderr } = await (await start()).ended;
     assert.equal(code, 101, stderr);
     assert.match(stderr, /cannot lock the data directory/);
     await assert.rejects(readFile(target), { code: 'ENOENT' });
   }));
 
-  it('removes the temporary file a save cut short left, and nothing else', () => withHome(async ({ home, env, x }) => {
+  it('removes the temporary file a save cut short left, and nothing else', () => withHome(async ({ home, start }) => {
     const folder = path.join(home.data, IDENTIFIER);
     await mkdir(folder, { recursive: true });
     await writeFile(path.join(folder, 'prefs.json'), '{"city": "Oslo"}\n');
     await writeFile(path.join(folder, 'prefs.json.~k3Xq9Z'), '{"city": "Os');
-    const app = start(env);
-    await x('search', '--sync', '--name', TITLE_NAME);
+    const app = await start();
+    await app.windowId();
     await until('the leftover to go', async () => !(await readdir(folder)).includes('prefs.json.~k3Xq9Z'));
     assert.ok((await readdir(folder)).includes('prefs.json'));
-    await quitWithKeys(x);
-    assert.equal((await app.done).code, 0);
+    await quitWithKeys(app);
+    assert.equal((await app.ended).code, 0);
   }));
 
-  it('ignores a relative XDG_RUNTIME_DIR', () => withHome(async ({ home, env, x }) => {
-    const app = start({ ...env, XDG_RUNTIME_DIR: 'rel/run' }, { cwd: home.root });
-    await x('search', '--sync', '--name', TITLE_NAME);
+  it('ignores a relative XDG_RUNTIME_DIR', () => withHome(async ({ home, start }) => {
+    const app = await start({ XDG_RUNTIME_DIR: 'rel/run' }, { cwd: home.root });
+    await app.windowId();
     await pause(1000);
-    await quitWithKeys(x);
-    const { code, stderr } = await app.done;
+    await quitWithKeys(app);
+    const { code, stderr } = await app.ended;
     assert.equal(code, 0, stderr);
     await assert.rejects(readFile(path.join(home.root, 'rel')), { code: 'ENOENT' });
   }));
 
-  it('ends without a "crashed" line or a reload on SIGTERM to the whole process group', () => withHome(async ({ env, x }) => {
-    const app = start(env);
-    await x('search', '--sync', '--name', TITLE_NAME);
+  it('ends without a "crashed" line or a reload on SIGTERM to the whole process group', () => withHome(async ({ start }) => {
+    const app = await start();
+    await app.windowId();
     await pause(1500);  // the page loaded, its web process up
     process.kill(-app.child.pid, 'SIGTERM');
-    const { code, signal, stderr } = await app.done;
+    const { code, signal, stderr } = await app.ended;
     assert.deepEqual({ code, signal }, { code: 0, signal: null }, stderr);
     assert.doesNotMatch(stderr, /web process ended|crashed/);
   }));
@@ -200,7 +194,7 @@ describe('the data folder', { skip: !plain && 'VINTREL_PLAIN_BIN is not set' }, 
 describe('inputs without bound', () => {
   it('refuses a whoami that writes without end within its limit, the host barely growing', async () => {
     const home = await makeHome();
-    const app = await launch({ home, own: true });
+    const app = await startApp({ home, own: true });
     try {
       await setWhoami(home, null);
       await writeFile(path.join(home.bin, 'whoami'), '#!/bin/sh\nwhile :; do echo ana; done\n', { mode: 0o755 });
@@ -217,7 +211,7 @@ describe('inputs without bound', () => {
   });
 
   it('refuses a 17 MiB call unread, through its error callback, and answers the next', async () => {
-    const app = await launch({ own: true });
+    const app = await startApp({ own: true });
     try {
       const before = await peakKiB(app.app.pid);
       const started = Date.now();

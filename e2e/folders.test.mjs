@@ -1,16 +1,16 @@
 // The folders and files the app makes in a person's home are theirs alone, whatever the umask.
 import assert from 'node:assert/strict';
-import { execFile, spawn } from 'node:child_process';
+import { execFile } from 'node:child_process';
 import { chmod, mkdir, readdir, rm, stat, writeFile, readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { promisify } from 'node:util';
 
-import { homeEnv, makeHome, removeHome, whoamiRuns } from './lib/app.mjs';
-import { IDENTIFIER, TITLE_NAME } from './lib/facts.mjs';
+import { makeHome, removeHome, startApp, whoamiRuns } from './lib/app.mjs';
+import { startDisplay } from './lib/display.mjs';
+import { IDENTIFIER } from './lib/facts.mjs';
 import { NO_BUS } from './lib/session-bus.mjs';
 import { until } from './lib/wait.mjs';
-import { startXvfb } from './lib/xvfb.mjs';
 
 const run = promisify(execFile);
 const plain = process.env.VINTREL_PLAIN_BIN;
@@ -34,28 +34,25 @@ async function othersRead(file) {
 }
 
 describe('the folders of a fresh home', { skip: !plain && 'VINTREL_PLAIN_BIN is not set' }, () => {
-  let xvfb;
-  before(async () => { xvfb = await startXvfb(); });
-  after(async () => { await xvfb?.stop(); });
+  let display;
+  before(async () => { display = await startDisplay(); });
+  after(async () => { await display?.stop(); });
 
   // Starts the app in `home` under `umask` on `bus`, waits for the page to call the host, sends
   // `keys` and waits for it to end with status 0.
   async function session(home, { umask, bus }, keys) {
-    const env = { ...homeEnv(home, xvfb.display), DBUS_SESSION_BUS_ADDRESS: bus };
-    const child = spawn('/bin/sh', ['-c', `umask ${umask} && exec "$0"`, plain], { env, stdio: ['ignore', 'ignore', 'pipe'] });
-    let stderr = '';
-    child.stderr.on('data', (c) => { stderr += c; });
-    const ended = new Promise((resolve) => child.once('exit', (code) => resolve(code)));
-    const x = (...args) => run('xdotool', args, { env }).then((r) => r.stdout.trim());
+    const app = await startApp({
+      webdriver: false, bin: '/bin/sh', args: ['-c', `umask ${umask} && exec "$0"`, plain], home, display,
+      env: { DBUS_SESSION_BUS_ADDRESS: bus },
+    });
     try {
       await until('the page to call the host', async () => (await whoamiRuns(home)) > 0, 15000);
-      const id = (await x('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
-      await x('windowfocus', '--sync', id);
+      await app.focusWindow();
       // One run each: chained after windowfocus, xdotool sends keys that GTK ignores.
-      for (const command of keys) await x(...command);
-      assert.equal(await ended, 0, stderr);
+      for (const command of keys) await app.xdotool(...command);
+      assert.equal((await app.ended).code, 0, app.stderr());
     } finally {
-      child.kill('SIGKILL');
+      app.kill();
     }
   }
 

@@ -1,10 +1,11 @@
+// The page greets the person by the login name whoami prints, whatever it prints or however
+// it fails.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { launch, makeHome, setWhoami, whoamiRuns, removeHome } from './lib/app.mjs';
+import { makeHome, removeHome, setWhoami, startApp, whoamiRuns } from './lib/app.mjs';
 import { call, settled } from './lib/calls.mjs';
 import { mountGreeting } from './lib/page-module.mjs';
-import { appForSuite } from './lib/suite.mjs';
 
 const heading = (session) => session.execute(`return document.querySelector('h1').textContent`);
 
@@ -17,7 +18,9 @@ async function reload(app) {
 }
 
 describe('the greeting', () => {
-  const app = appForSuite({}, { ready: 'settled' });
+  let app;
+  before(async () => { app = await startApp({ ready: 'settled' }); });
+  after(() => app?.close());
 
   it('shows what whoami printed, as text, once per page load', async () => {
     const cases = [
@@ -50,7 +53,7 @@ describe('the greeting without any whoami on the search path', () => {
   let home;
   before(async () => {
     home = await makeHome({ whoami: null });
-    app = await launch({ home, env: { PATH: home.bin } });
+    app = await startApp({ home, env: { PATH: home.bin } });
     await settled(app.session);
   });
   after(async () => {

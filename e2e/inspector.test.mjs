@@ -1,18 +1,15 @@
+// The web inspector opens in a development build, from its key or the context menu, and never
+// in the build a person runs.
 import assert from 'node:assert/strict';
-import { execFile, spawn } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { promisify } from 'node:util';
 
-import { homeEnv, makeHome, whoamiRuns, removeHome } from './lib/app.mjs';
+import { startApp, whoamiRuns } from './lib/app.mjs';
+import { startDisplay } from './lib/display.mjs';
 import { siteDir } from './lib/site.mjs';
-import { startXvfb } from './lib/xvfb.mjs';
 import { pause, until } from './lib/wait.mjs';
-import { TITLE_NAME } from './lib/facts.mjs';
-
-const run = promisify(execFile);
 
 // The exported site over http, where a development build expects Next's development server.
 async function serveSite() {
@@ -29,38 +26,31 @@ async function serveSite() {
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
 }
 
-// Starts `bin` without WebDriver in its own home on the X server and waits until its page has
+// Starts `bin` without WebDriver in its own home on `display` and waits until its page has
 // called the host (the greeting), so that the page's scripts have taken it over.
-async function start(xvfb, bin, env = {}) {
-  const home = await makeHome();
-  const xenv = homeEnv(home, xvfb.display);
-  const child = spawn(bin, [], { env: { ...xenv, ...env }, stdio: 'ignore' });
-  const x = (...args) => run('xdotool', args, { env: xenv }).then((r) => r.stdout.trim());
-  await until('the page to call the host', async () => (await whoamiRuns(home)) > 0, 10000);
-  const id = (await x('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
+async function start(display, bin, env = {}) {
+  const app = await startApp({ webdriver: false, bin, env, display });
+  await until('the page to call the host', async () => (await whoamiRuns(app.dirs)) > 0, 10000);
+  const id = await app.windowId();
   // The windows the program maps besides its own: its menus carry the program's name, and
   // WebKit's inspector window the program's class. GTK also maps a small window of its own off
   // the screen, which is left out.
   const own = `^${path.basename(bin)}$`;
-  const search = (...how) => x('search', '--onlyvisible', ...how).catch(() => '');
+  const search = (...how) => app.xdotool('search', '--onlyvisible', ...how).catch(() => '');
   return {
-    x,
+    ...app,
     id,
     async windows() {
       const found = new Set([...(await search('--name', own)).split('\n'), ...(await search('--classname', own)).split('\n')]);
       found.delete('');
       found.delete(id);
       const all = await Promise.all([...found].map(async (w) => {
-        const g = Object.fromEntries((await x('getwindowgeometry', '--shell', w)).split('\n').map((l) => l.split('=')));
+        const g = Object.fromEntries((await app.xdotool('getwindowgeometry', '--shell', w)).split('\n').map((l) => l.split('=')));
         return { id: w, x: Number(g.X), y: Number(g.Y), width: Number(g.WIDTH), height: Number(g.HEIGHT) };
       }));
       return all.filter((w) => w.x + w.width > 0 && w.y + w.height > 0);
     },
-    alive: () => child.exitCode === null,
-    async stop() {
-      child.kill('SIGKILL');
-      await removeHome(home);
-    },
+    alive: () => app.child.exitCode === null,
   };
 }
 
@@ -71,33 +61,33 @@ const inspectorIn = (windows) => windows.find((w) => w.width >= 600 && w.height 
 // request has been made. Without a window manager the window gets the keyboard by windowfocus.
 const asks = {
   'Ctrl+Shift+I': async (app) => {
-    await app.x('windowfocus', '--sync', app.id);
-    await app.x('key', 'ctrl+shift+i');
+    await app.focusWindow();
+    await app.xdotool('key', 'ctrl+shift+i');
   },
   // A right-click beside the page's content, on nothing to edit or copy: only "Inspect Element"
   // can be left in the menu there; it is clicked when the menu shows.
   '"Inspect Element" in the context menu': async (app) => {
-    await app.x('windowfocus', '--sync', app.id);
-    await app.x('mousemove', '--window', app.id, '40', '300');
-    await app.x('click', '3');
+    await app.focusWindow();
+    await app.xdotool('mousemove', '--window', app.id, '40', '300');
+    await app.xdotool('click', '3');
     const menu = await until('a menu', async () => (await app.windows()).find((w) => w.width < 600), 2000)
       .catch(() => null);
     if (!menu) return;
     assert.ok(menu.height < 90, `one entry, not ${JSON.stringify(menu)}`);
-    await app.x('mousemove', String(menu.x + menu.width / 2), String(menu.y + menu.height / 2));
-    await app.x('click', '1');
+    await app.xdotool('mousemove', String(menu.x + menu.width / 2), String(menu.y + menu.height / 2));
+    await app.xdotool('click', '1');
   },
 };
 
 describe('the inspector', () => {
-  let xvfb;
+  let display;
   let site;
   before(async () => {
-    xvfb = await startXvfb();
+    display = await startDisplay();
     site = await serveSite();
   });
   after(async () => {
-    await xvfb?.stop();
+    await display?.stop();
     await site?.close();
   });
 
@@ -109,14 +99,14 @@ describe('the inspector', () => {
   for (const [build, which, has] of builds) {
     for (const [way, ask] of Object.entries(asks)) {
       it(`${has ? 'opens' : 'stays closed'} in ${build} on ${way}`, async () => {
-        const app = await start(xvfb, ...which());
+        const app = await start(display, ...which());
         try {
           await ask(app);
           if (has) {
             const inspector = await until('the inspector window', async () => inspectorIn(await app.windows()));
             assert.notEqual(inspector.id, app.id);
             // In a window of its own: the app's window keeps the whole page.
-            const main = await app.x('getwindowgeometry', app.id);
+            const main = await app.xdotool('getwindowgeometry', app.id);
             assert.match(main, /Geometry: 800x6\d\d/);
           } else {
             await pause(2500);
@@ -124,7 +114,7 @@ describe('the inspector', () => {
           }
           assert.ok(app.alive());
         } finally {
-          await app.stop();
+          await app.close();
         }
       });
     }

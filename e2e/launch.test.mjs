@@ -1,3 +1,5 @@
+// Started from a desktop launcher: the launcher's activation token reaches the window and no
+// child process, and a launcher that asks the session bus gets the app started.
 import assert from 'node:assert/strict';
 import { execFile, spawn } from 'node:child_process';
 import { mkdir, readFile, writeFile } from 'node:fs/promises';
@@ -5,13 +7,12 @@ import path from 'node:path';
 import { describe, it } from 'node:test';
 import { promisify } from 'node:util';
 
-import { homeEnv, launch, makeHome, removeHome } from './lib/app.mjs';
-import { onWayland } from './lib/display.mjs';
-import { IDENTIFIER, TITLE_NAME } from './lib/facts.mjs';
+import { focusWindowOn, homeEnv, makeHome, removeHome, startApp, xdotoolOn } from './lib/app.mjs';
+import { onWayland, startDisplay } from './lib/display.mjs';
+import { IDENTIFIER } from './lib/facts.mjs';
 import { descendants } from './lib/proc.mjs';
 import { busConfig } from './lib/session-bus.mjs';
 import { until } from './lib/wait.mjs';
-import { startXvfb } from './lib/xvfb.mjs';
 
 const run = promisify(execFile);
 // Where launchers put the token: the startup notification id (X11, and Wayland launchers of
@@ -39,7 +40,7 @@ describe('the activation token a launcher hands the app', () => {
   for (const variable of TOKENS) {
     it(`is taken from ${variable} and left to no child process`, async () => {
       const token = `vintrel-e2e-${process.pid}_TIME0`;
-      const app = await launch({ own: true, env: { [variable]: token } });
+      const app = await startApp({ own: true, env: { [variable]: token } });
       try {
         if (!onWayland) assert.equal(await startupId(app), token);
         const children = descendants(app.app.pid);
@@ -60,7 +61,7 @@ describe('the activation token a launcher hands the app', () => {
 describe('a launcher that starts the app through the session bus', { skip: (onWayland || !process.env.VINTREL_PLAIN_BIN) && 'X11 and the release build' }, () => {
   it('has the bus start it by its identifier, and its window opens', async () => {
     const home = await makeHome();
-    const xvfb = await startXvfb();
+    const display = await startDisplay();
     const dir = path.join(home.root, 'bus');
     await mkdir(path.join(dir, 'services'), { recursive: true });
     const address = `unix:path=${path.join(dir, 'socket')}`;
@@ -69,7 +70,7 @@ describe('a launcher that starts the app through the session bus', { skip: (onWa
     await writeFile(path.join(dir, 'services', `${IDENTIFIER}.service`),
       `[D-BUS Service]\nName=${IDENTIFIER}\nExec=${process.env.VINTREL_PLAIN_BIN}\n`);
     // The bus hands what it starts its own environment, as a desktop session's bus does.
-    const env = { ...homeEnv(home, xvfb.display), DBUS_SESSION_BUS_ADDRESS: address };
+    const env = { ...homeEnv(home), ...display.env, DBUS_SESSION_BUS_ADDRESS: address };
     const bus = spawn('dbus-daemon', [`--config-file=${path.join(dir, 'session.conf')}`, '--nofork'],
       { env, stdio: 'ignore' });
     const gdbus = (...args) => run('gdbus', ['call', '--session', ...args], { env }).then((r) => r.stdout);
@@ -81,16 +82,14 @@ describe('a launcher that starts the app through the session bus', { skip: (onWa
         '--method', 'org.freedesktop.Application.Activate', '{}');
       started = Number((await gdbus('--dest', 'org.freedesktop.DBus', '--object-path', '/org/freedesktop/DBus',
         '--method', 'org.freedesktop.DBus.GetConnectionUnixProcessID', IDENTIFIER)).match(/\d+/)[0]);
-      const x = (...args) => run('xdotool', args, { env }).then((r) => r.stdout.trim());
-      const id = (await x('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
+      const id = await focusWindowOn(display.display);
       assert.ok(id);
-      await x('windowfocus', '--sync', id);
-      await x('key', 'ctrl+q');
+      await xdotoolOn(display.display, 'key', 'ctrl+q');
       await until('the app to end', () => !descendants(bus.pid).some(({ pid }) => pid === started), 10000);
     } finally {
       if (started) try { process.kill(started, 'SIGKILL'); } catch { /* ended */ }
       bus.kill('SIGKILL');
-      await xvfb.stop();
+      await display.stop();
       await removeHome(home);
     }
   });

@@ -1,29 +1,26 @@
+// The app's process from start to end: a start that fails says why in one line, Ctrl+Q, the
+// close button and signals end it with 0 and leave nothing running, and a second start defers
+// to the first.
 import assert from 'node:assert/strict';
-import { spawn, execFile } from 'node:child_process';
+import { execFile } from 'node:child_process';
 import { mkdir, readFile, readdir, rm, stat, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { describe, it } from 'node:test';
 import { promisify } from 'node:util';
 
-import { binary, homeEnv, launch, makeHome, removeHome } from './lib/app.mjs';
+import { makeHome, removeHome, startApp } from './lib/app.mjs';
 import { call } from './lib/calls.mjs';
+import { startDisplay } from './lib/display.mjs';
 import { threadNames } from './lib/proc.mjs';
 import { NO_BUS } from './lib/session-bus.mjs';
 import { until } from './lib/wait.mjs';
-import { startXvfb } from './lib/xvfb.mjs';
 import { IDENTIFIER, TITLE_NAME } from './lib/facts.mjs';
 
 const run = promisify(execFile);
 
-// The app leads a process group of its own, so that its web view's helper processes can be
-// told apart from anything else running on the machine.
-function start(env, args = [], bin = binary()) {
-  const child = spawn(bin, args, { env, stdio: ['ignore', 'ignore', 'pipe'], detached: true });
-  let stderr = '';
-  child.stderr.on('data', (c) => { stderr += c; });
-  const done = new Promise((resolve) => child.once('exit', (code, signal) => resolve({ code, signal, stderr })));
-  return { child, done };
-}
+// The app, without WebDriver, leads a process group of its own, so that its web view's helper
+// processes can be told apart from anything else running on the machine.
+const start = (options) => startApp({ webdriver: false, detached: true, ...options });
 
 // The processes still in the app's group once they have had a moment to follow it out.
 async function groupAfterExit(pgid) {
@@ -38,23 +35,17 @@ async function groupAfterExit(pgid) {
 
 // Starts the app without WebDriver, waits for its window, sends keys, and returns how it ended.
 async function startAndPress(keys, args = []) {
-  const xvfb = await startXvfb();
-  const home = await makeHome();
+  const app = await start({ args });
   try {
-    const env = homeEnv(home, xvfb.display);
-    const { child, done } = start(env, args);
-    const x = (...a) => run('xdotool', a, { env }).then((r) => r.stdout.trim());
-    const id = (await x('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
-    await x('windowfocus', '--sync', id);
-    await x('key', ...keys);
-    const timer = setTimeout(() => child.kill('SIGKILL'), 10000);
-    const result = await done;
+    await app.focusWindow();
+    await app.xdotool('key', ...keys);
+    const timer = setTimeout(() => app.kill(), 10000);
+    const result = await app.ended;
     clearTimeout(timer);
-    const left = await x('search', '--name', TITLE_NAME).catch(() => '');
-    return { ...result, windowsLeft: left, processesLeft: await groupAfterExit(child.pid) };
+    const left = await app.xdotool('search', '--name', TITLE_NAME).catch(() => '');
+    return { ...result, windowsLeft: left, processesLeft: await groupAfterExit(app.pid) };
   } finally {
-    await xvfb.stop();
-    await removeHome(home);
+    await app.close();
   }
 }
 
@@ -64,41 +55,37 @@ const DIAGNOSTIC = /^error while running the vintrel application: [^\n]+ \(at [^
 describe('start and end of the process', () => {
   // Each start fails in its own way: no display to open; an application data directory that
   // cannot be made (a file has its name), so that the store plugin cannot start; a folder the web
-  // engine needs that is a file, which the engine itself would answer by aborting.
-  const runtimeFile = async (env) => {
-    env.XDG_RUNTIME_DIR = path.join(env.XDG_CONFIG_HOME, '..', 'runtime');
-    await writeFile(env.XDG_RUNTIME_DIR, '');
+  // engine needs that is a file, which the engine itself would answer by aborting. Each spoils
+  // the home and resolves with what it changes in the app's environment.
+  const runtimeFile = async (home) => {
+    const runtime = path.join(home.config, '..', 'runtime');
+    await writeFile(runtime, '');
+    return { XDG_RUNTIME_DIR: runtime };
   };
   const failures = [
-    ['no display can be opened', (env) => {
-      delete env.DISPLAY;
-      delete env.WAYLAND_DISPLAY;
-    }],
-    ['the data directory cannot be made', (env) => writeFile(path.join(env.XDG_DATA_HOME, DATA_DIR), '')],
-    ['the cache home is a file', async (env) => {
-      await rm(env.XDG_CACHE_HOME, { recursive: true });
-      await writeFile(env.XDG_CACHE_HOME, '');
+    ['no display can be opened', () => ({ DISPLAY: undefined, WAYLAND_DISPLAY: undefined })],
+    ['the data directory cannot be made', (home) => writeFile(path.join(home.data, DATA_DIR), '')],
+    ['the cache home is a file', async (home) => {
+      await rm(home.cache, { recursive: true });
+      await writeFile(home.cache, '');
     }],
     ['the runtime directory is a file', runtimeFile],
-    ['the web view folder is a file', async (env) => {
-      await mkdir(path.join(env.XDG_DATA_HOME, DATA_DIR));
-      await writeFile(path.join(env.XDG_DATA_HOME, DATA_DIR, 'webview'), '');
+    ['the web view folder is a file', async (home) => {
+      await mkdir(path.join(home.data, DATA_DIR));
+      await writeFile(path.join(home.data, DATA_DIR, 'webview'), '');
     }],
   ];
   for (const [what, spoil] of failures) {
     it(`stops with status 101 and one diagnostic line when ${what}`, async () => {
       const home = await makeHome();
-      const xvfb = await startXvfb();
+      const app = await start({ home, env: (await spoil(home)) ?? {} });
       try {
-        const env = homeEnv(home, xvfb.display);
-        await spoil(env);
-        const { child, done } = start(env);
-        const { code, stderr } = await done;
+        const { code, stderr } = await app.ended;
         assert.equal(code, 101, stderr);
         assert.match(stderr, DIAGNOSTIC);
-        assert.deepEqual(await groupAfterExit(child.pid), [], 'no process of the app is left');
+        assert.deepEqual(await groupAfterExit(app.pid), [], 'no process of the app is left');
       } finally {
-        await xvfb.stop();
+        await app.close();
         await removeHome(home);
       }
     });
@@ -122,7 +109,7 @@ describe('start and end of the process', () => {
   // a terminal, a hang-up) take the same path as Quit: every store the page set is saved.
   for (const signal of ['SIGTERM', 'SIGINT', 'SIGHUP']) {
     it(`saves the stores and ends with status 0 on ${signal}`, async () => {
-      const app = await launch({ own: true });
+      const app = await startApp({ own: true });
       try {
         const file = path.join(app.dirs.data, DATA_DIR, 'e2e-exit.json');
         assert.deepEqual(await call(app.session, {
@@ -155,21 +142,18 @@ describe('a signal during the start', () => {
   ];
   for (const [signal, when, wait] of cases) {
     it(`${signal} ${when} ends the app with status 0`, async () => {
-      const home = await makeHome();
-      const xvfb = await startXvfb();
+      const app = await start();
       try {
-        const { child, done } = start(homeEnv(home, xvfb.display));
-        await wait(child.pid);
-        child.kill(signal);
-        const timer = setTimeout(() => child.kill('SIGKILL'), 10000);
-        const { code, signal: killedBy, stderr } = await done;
+        await wait(app.pid);
+        app.kill(signal);
+        const timer = setTimeout(() => app.kill(), 10000);
+        const { code, signal: killedBy, stderr } = await app.ended;
         clearTimeout(timer);
         assert.deepEqual({ code, killedBy }, { code: 0, killedBy: null }, stderr);
         assert.doesNotMatch(stderr, /error while running/);
-        assert.deepEqual(await groupAfterExit(child.pid), []);
+        assert.deepEqual(await groupAfterExit(app.pid), []);
       } finally {
-        await xvfb.stop();
-        await removeHome(home);
+        await app.close();
       }
     });
   }
@@ -191,26 +175,25 @@ describe('a second start in the same session', { skip: !plain && 'VINTREL_PLAIN_
   // The release build, as a person starts it twice (a second click on its icon).
   async function twoStarts(bus, check) {
     const home = await makeHome();
-    const xvfb = await startXvfb();
+    const display = await startDisplay();
     try {
-      const env = { ...homeEnv(home, xvfb.display), DBUS_SESSION_BUS_ADDRESS: bus };
-      const x = (...a) => run('xdotool', a, { env }).then((r) => r.stdout.trim());
-      const first = start(env, [], plain);
-      const id = (await x('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
+      const options = { home, display, bin: plain, env: { DBUS_SESSION_BUS_ADDRESS: bus } };
+      const first = await start(options);
+      await first.windowId();
       await new Promise((r) => setTimeout(r, 1500));  // its page loaded, its files written
       const before = await snapshot(home.data);
-      const second = start(env, [], plain);
-      const timer = setTimeout(() => second.child.kill('SIGKILL'), 10000);
-      const ended = await second.done;
+      const second = await start(options);
+      const timer = setTimeout(() => second.kill(), 10000);
+      const ended = await second.ended;
       clearTimeout(timer);
       assert.equal(first.child.exitCode, null, 'the first instance still runs');
       await check(ended, { before, after: await snapshot(home.data) });
-      assert.equal((await x('search', '--name', TITLE_NAME)).split('\n').length, 1, 'one window');
-      await x('windowfocus', '--sync', id);
-      await x('key', 'ctrl+q');
-      assert.equal((await first.done).code, 0);
+      assert.equal((await first.xdotool('search', '--name', TITLE_NAME)).split('\n').length, 1, 'one window');
+      await first.focusWindow();
+      await first.xdotool('key', 'ctrl+q');
+      assert.equal((await first.ended).code, 0);
     } finally {
-      await xvfb.stop();
+      await display.stop();
       await removeHome(home);
     }
   }
@@ -233,7 +216,7 @@ describe('a whoami that never returns', () => {
     const home = await makeHome();
     const pids = path.join(home.root, 'whoami.pids');
     await writeFile(path.join(home.bin, 'whoami'), `#!/bin/sh\necho $$ >> '${pids}'\nexec sleep 1000\n`);
-    const app = await launch({ home, own: true });
+    const app = await startApp({ home, own: true });
     try {
       const started = Date.now();
       const refused = call(app.session, { cmd: 'user' });

@@ -1,7 +1,9 @@
+// The window keeps to the app's page: links and scripts that lead elsewhere go to the person's
+// browser, or nowhere, never into the window.
 import assert from 'node:assert/strict';
 import { after, afterEach, before, beforeEach, describe, it } from 'node:test';
 
-import { launch, makeHome, ORIGIN, removeHome } from './lib/app.mjs';
+import { makeHome, ORIGIN, removeHome, startApp } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
 import { standInBrowser, startElsewhere } from './lib/elsewhere.mjs';
 import { pointerTo, pointerToElement } from './lib/look.mjs';
@@ -19,7 +21,7 @@ describe('the window keeps to the app page', () => {
     site = await startElsewhere();
     home = await makeHome();
     opened = await standInBrowser(home);
-    app = await launch({ home });
+    app = await startApp({ home });
     await settled(app.session);
   });
   after(async () => {
@@ -124,11 +126,6 @@ describe('the window keeps to the app page', () => {
   });
 
   describe('with the real pointer', () => {
-    let windowId;
-    before(async () => {
-      windowId = await app.windowId();
-    });
-
     // Puts a link in the page and brings the real pointer over it.
     async function pointAtLink(href, target = '') {
       await app.session.execute(`document.getElementById('vintrel-out')?.remove();
@@ -136,7 +133,7 @@ describe('the window keeps to the app page', () => {
         a.id = 'vintrel-out'; a.href = arguments[0]; a.target = arguments[1]; a.textContent = 'elsewhere';
         a.style.cssText = 'position: fixed; left: 20px; top: 20px; font-size: 32px; background: white';
         document.body.append(a);`, href, target);
-      await app.xdotool('windowfocus', '--sync', windowId);
+      await app.focusWindow();
       await pointerTo(app, 5, 5);
       await pointerToElement(app, '#vintrel-out');
     }

@@ -1,13 +1,15 @@
+// The document a person meets at an address the app does not have: plain, legible, in light
+// and dark.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { launch, ORIGIN } from './lib/app.mjs';
+import { ORIGIN, startApp } from './lib/app.mjs';
 import { contrast, DARK, keepArtifact, over, parseColor, screenshot } from './lib/look.mjs';
 import { siteFiles } from './lib/site.mjs';
 
 // The kit's not-found document, opened in the window itself.
 async function openNotFound(env = {}) {
-  const app = await launch({ env });
+  const app = await startApp({ env });
   await app.session.navigate(`${ORIGIN}/404.html`);
   await app.session.waitFor("document.readyState === 'complete' && !!document.querySelector('h2')");
   return app;

@@ -1,3 +1,5 @@
+// A build without a weather key: the person enters one through the dialog, and the desktop's
+// keyring keeps it, or, without a keyring, the run alone does.
 import assert from 'node:assert/strict';
 import { execFile, spawn } from 'node:child_process';
 import { mkdir, readFile, readdir } from 'node:fs/promises';
@@ -6,14 +8,14 @@ import { after, afterEach, before, describe, it } from 'node:test';
 import { promisify } from 'node:util';
 
 import { nodes, startAccessibilityBus, walker } from './lib/accessible.mjs';
-import { homeEnv, makeHome, removeHome, whoamiRuns } from './lib/app.mjs';
-import { TITLE, TITLE_NAME } from './lib/facts.mjs';
+import { focusWindowOn, homeEnv, makeHome, removeHome, startApp, whoamiRuns, xdotoolOn } from './lib/app.mjs';
+import { TITLE } from './lib/facts.mjs';
+import { startDisplay } from './lib/display.mjs';
 import { keepArtifact, screenGrab } from './lib/look.mjs';
 import { descendants } from './lib/proc.mjs';
 import { sessionBus } from './lib/session-bus.mjs';
 import { startWeatherServer } from './lib/weather-server.mjs';
 import { until } from './lib/wait.mjs';
-import { startXvfb } from './lib/xvfb.mjs';
 
 const run = promisify(execFile);
 
@@ -70,27 +72,27 @@ async function filesHolding(dir, text) {
 
 describe('the weather key entered at run time', { skip: !nokey && 'VINTREL_NOKEY_BIN is not set' }, () => {
   let server;
-  let xvfb;
+  let display;
   let a11y;
   let home;
   let env;
   before(async () => {
     server = await startWeatherServer();
-    xvfb = await startXvfb();
+    display = await startDisplay();
     home = await makeHome();
     home.runtime = path.join(home.root, 'runtime');
     await mkdir(home.runtime, { mode: 0o700 });
-    a11y = await startAccessibilityBus({ ...homeEnv(home, xvfb.display), XDG_RUNTIME_DIR: home.runtime });
+    a11y = await startAccessibilityBus({ ...homeEnv(home), ...display.env, XDG_RUNTIME_DIR: home.runtime });
     env = { ...a11y.env, DBUS_SESSION_BUS_ADDRESS: sessionBus.address };
   });
   after(async () => {
     await a11y?.stop();
-    await xvfb?.stop();
+    await display?.stop();
     await server?.stop();
     if (home) await removeHome(home);
   });
 
-  const xdotool = (...args) => run('xdotool', args, { env }).then(({ stdout }) => stdout.trim());
+  const xdotool = (...args) => xdotoolOn(display.display, ...args);
   const tree = () => walker(env, 'tree', TITLE);
   const shown = async (text) => {
     for (const node of nodes(await tree())) {
@@ -101,7 +103,7 @@ describe('the weather key entered at run time', { skip: !nokey && 'VINTREL_NOKEY
   const press = (role, name) => walker(env, 'press', TITLE, role, name);
   // The window as a person sees it, kept for a look.
   const keepScreen = async (name) => {
-    const { png } = await screenGrab({ display: xvfb.display }, { x: 0, y: 0, width: 800, height: 640 });
+    const { png } = await screenGrab(display, { x: 0, y: 0, width: 800, height: 640 });
     await keepArtifact(name, png);
   };
 
@@ -111,23 +113,18 @@ describe('the weather key entered at run time', { skip: !nokey && 'VINTREL_NOKEY
   const seen = [];
   const running = new Set();
   afterEach(() => {
-    for (const child of running) child.kill('SIGKILL');
+    for (const app of running) app.kill();
     running.clear();
   });
   async function start(bin = nokey) {
     const runs = await whoamiRuns(home);
-    const child = spawn(bin, [], { env, stdio: ['ignore', 'pipe', 'pipe'] });
-    running.add(child);
-    let output = '';
-    child.stdout.on('data', (c) => { output += c; });
-    child.stderr.on('data', (c) => { output += c; });
-    const ended = new Promise((resolve) => child.once('exit', (code) => resolve(code)));
-    const timer = setTimeout(() => child.kill('SIGKILL'), 60000).unref();
+    const app = await startApp({ webdriver: false, bin, home, display, env });
+    running.add(app);
+    const timer = setTimeout(() => app.kill(), 60000).unref();
     await until('the page to call the host', async () => (await whoamiRuns(home)) > runs, 20000);
-    const id = (await xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
-    await xdotool('windowfocus', '--sync', id);
+    await app.focusWindow();
     const snapshot = async () => {
-      for (const { pid } of [{ pid: child.pid }, ...descendants(child.pid)]) {
+      for (const { pid } of [{ pid: app.pid }, ...descendants(app.pid)]) {
         const cmdline = await readFile(`/proc/${pid}/cmdline`).catch(() => Buffer.alloc(0));
         const environ = await readFile(`/proc/${pid}/environ`).catch(() => Buffer.alloc(0));
         seen.push({ pid, cmdline, environ });
@@ -135,21 +132,21 @@ describe('the weather key entered at run time', { skip: !nokey && 'VINTREL_NOKEY
     };
     return {
       snapshot,
-      output: () => output,
+      output: app.log,
       async quit() {
         await snapshot();
         await xdotool('key', 'ctrl+q');
-        assert.equal(await ended, 0, output);
+        const { code } = await app.ended;
+        assert.equal(code, 0, app.log());
         clearTimeout(timer);
-        running.delete(child);
+        running.delete(app);
       },
     };
   }
 
   async function enterKey(text) {
     assert.equal(await press('menu item', 'Weather Service Key…'), true);
-    const id = (await xdotool('search', '--sync', '--name', `^${DIALOG}$`)).split('\n')[0];
-    await xdotool('windowfocus', '--sync', id);
+    await focusWindowOn(display.display, `^${DIALOG}$`);
     await xdotool('key', 'ctrl+a', 'BackSpace');
     await xdotool('type', '--delay', '20', text);
     await xdotool('key', 'Return');

@@ -7,11 +7,9 @@ import path from 'node:path';
 import { describe, it } from 'node:test';
 import { promisify } from 'node:util';
 
-import { homeEnv, makeHome, removeHome } from './lib/app.mjs';
+import { homeEnv, makeHome, removeHome, startApp } from './lib/app.mjs';
 import { startElsewhere, standInBrowser } from './lib/elsewhere.mjs';
-import { TITLE_NAME } from './lib/facts.mjs';
 import { pause, until } from './lib/wait.mjs';
-import { startXvfb } from './lib/xvfb.mjs';
 
 const run = promisify(execFile);
 const pageHost = process.env.VINTREL_PAGE_HOST;
@@ -38,30 +36,29 @@ describe('what a page asks of the window', { skip: !pageHost && 'VINTREL_PAGE_HO
     const site = await startElsewhere();
     const home = await makeHome();
     const opened = await standInBrowser(home);
-    const xvfb = await startXvfb();
-    const env = homeEnv(home, xvfb.display);
-    const x = (...a) => run('xdotool', a, { env }).then((r) => r.stdout.trim());
-    const wm = spawn('openbox', ['--sm-disable'], { env, stdio: 'ignore' });
+    const file = path.join(home.root, 'asks.js');
+    await writeFile(file, script(site.origin));
+    let wm;
     let app;
     try {
-      await until('the window manager', () => run('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env })
-        .then((r) => /window id/.test(r.stdout), () => false), 10000);
-      const file = path.join(home.root, 'asks.js');
-      await writeFile(file, script(site.origin));
-      const child = spawn(pageHost, [file], { env, stdio: ['ignore', 'ignore', 'pipe'] });
-      let stderr = '';
-      child.stderr.on('data', (c) => { stderr += c; });
-      const done = new Promise((resolve) => child.once('exit', (code) => resolve(code)));
-      app = child;
-      const id = (await x('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
+      app = await startApp({
+        webdriver: false, bin: pageHost, args: [file], home,
+        beforeStart: async (display) => {
+          const env = homeEnv(home, display);
+          wm = spawn('openbox', ['--sm-disable'], { env, stdio: 'ignore' });
+          await until('the window manager', () => run('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env })
+            .then((r) => /window id/.test(r.stdout), () => false), 10000);
+        },
+      });
+      const id = await app.windowId();
       await pause(2000);  // the page loaded and its link in place
       const look = async () => ({
-        geometry: await x('getwindowgeometry', id),
-        state: (await run('xprop', ['-id', id, '_NET_WM_STATE'], { env })).stdout.trim(),
+        geometry: await app.xdotool('getwindowgeometry', id),
+        state: (await run('xprop', ['-id', id, '_NET_WM_STATE'], { env: app.env })).stdout.trim(),
       });
       const before = await look();
-      await x('mousemove', '--window', id, '200', '200');
-      await x('click', '1');
+      await app.xdotool('mousemove', '--window', id, '200', '200');
+      await app.xdotool('click', '1');
       await until('the link handed to the browser', async () => (await opened()).length > 0, 5000);
       await pause(1500);
       const after = await look();
@@ -71,13 +68,14 @@ describe('what a page asks of the window', { skip: !pageHost && 'VINTREL_PAGE_HO
       assert.deepEqual(site.requests, []);
       assert.equal(site.connections(), 0);
 
-      await x('windowfocus', '--sync', id);
-      await x('key', 'ctrl+q');
-      assert.equal(await done, 0, stderr);
+      await app.focusWindow();
+      await app.xdotool('key', 'ctrl+q');
+      const { code, stderr } = await app.ended;
+      assert.equal(code, 0, stderr);
     } finally {
-      app?.kill('SIGKILL');
-      wm.kill('SIGTERM');
-      await xvfb.stop();
+      app?.kill();
+      wm?.kill('SIGTERM');
+      await app?.close();
       await site.close();
       await removeHome(home);
     }

@@ -1,14 +1,15 @@
+// The page as a person sees it at its sizes and appearances: layout, fonts, colours and the
+// button under the pointer.
 import assert from 'node:assert/strict';
-import { before, describe, it } from 'node:test';
+import { after, before, describe, it } from 'node:test';
 
-import { ORIGIN } from './lib/app.mjs';
+import { ORIGIN, startApp } from './lib/app.mjs';
 import { needsX } from './lib/display.mjs';
 import {
   contrast, DARK, inkIn, keepArtifact, over, parseColor, pngSize, pointerTo, pointerToElement,
   screenshot, settle, textColours,
 } from './lib/look.mjs';
 import { siteFiles } from './lib/site.mjs';
-import { appForSuite } from './lib/suite.mjs';
 
 const BLACK = 'rgb(0, 0, 0)';
 const WHITE = 'rgb(255, 255, 255)';
@@ -73,7 +74,9 @@ async function placeholderInk(app) {
 }
 
 describe('the page at 800 by 600', () => {
-  const app = appForSuite({}, { ready: 'greeted' });
+  let app;
+  before(async () => { app = await startApp({ ready: 'greeted' }); });
+  after(() => app?.close());
   let names;
   before(async () => {
     names = await hashedNames();
@@ -268,7 +271,9 @@ describe('the page at 800 by 600', () => {
 });
 
 describe('the page in a window taller than its content', () => {
-  const app = appForSuite({ screen: { width: 1280, height: 1600 } });
+  let app;
+  before(async () => { app = await startApp({ screen: { width: 1280, height: 1600 } }); });
+  after(() => app?.close());
 
   it('grows the notice box and keeps its text centred in it', async () => {
     const rect = await app.session.windowRect();
@@ -289,13 +294,17 @@ describe('the page in a window taller than its content', () => {
 
 describe('the fonts for other scripts', { skip: needsX }, () => {
   let id;
-  const app = appForSuite({}, {
-    ready: async (launched) => {
-      id = await launched.focusWindow();
-      await launched.xdotool('key', 'Tab');
-      await launched.session.waitFor("document.activeElement === document.querySelector('main > input')");
-    },
+  let app;
+  before(async () => {
+    app = await startApp({
+      ready: async (launched) => {
+        id = await launched.focusWindow();
+        await launched.xdotool('key', 'Tab');
+        await launched.session.waitFor("document.activeElement === document.querySelector('main > input')");
+      },
+    });
   });
+  after(() => app?.close());
 
   // Each city adds the subset of its script, and only that one.
   const CITIES = [
@@ -314,7 +323,9 @@ describe('the fonts for other scripts', { skip: needsX }, () => {
 });
 
 describe('the page in a dark appearance', () => {
-  const app = appForSuite({ env: DARK });
+  let app;
+  before(async () => { app = await startApp({ env: DARK }); });
+  after(() => app?.close());
 
   it('keeps every text legible', async () => {
     assert.equal(await app.session.execute("return matchMedia('(prefers-color-scheme: dark)').matches"), true,

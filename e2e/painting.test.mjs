@@ -1,7 +1,8 @@
+// The page's web process paints on its main thread unless the person asks for painting threads.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
-import { launch } from './lib/app.mjs';
+import { startApp } from './lib/app.mjs';
 import { appProcess, descendantsNamed, environment, threadNames } from './lib/proc.mjs';
 
 // The web process paints on its main thread unless the person chose otherwise: the engine's GPU
@@ -15,7 +16,7 @@ const CASES = [
 describe('the web process', () => {
   for (const { name, env, value, workers } of CASES) {
     it(`paints with ${workers} GPU painting threads ${name}`, async () => {
-      const app = await launch({ env });
+      const app = await startApp({ env });
       try {
         // Two frames after the load: the engine starts its painting threads with the first.
         await app.session.executeAsync(`const done = arguments[0];

@@ -1,19 +1,20 @@
+// Plugins' commands as the page meets them: a long save keeps the window answering, a failing
+// command is refused once, and two plugins of one name stop the start.
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
 import { stat } from 'node:fs/promises';
 import path from 'node:path';
-import { describe, it } from 'node:test';
+import { after, before, describe, it } from 'node:test';
 
-import { homeEnv, makeHome, removeHome } from './lib/app.mjs';
+import { startApp } from './lib/app.mjs';
 import { call, PAGE_INVOKE } from './lib/calls.mjs';
-import { startDisplay } from './lib/display.mjs';
 import { IDENTIFIER } from './lib/facts.mjs';
-import { appForSuite } from './lib/suite.mjs';
 
 const DATA_DIR = IDENTIFIER;
 
 describe("the plugins' commands", () => {
-  const app = appForSuite();
+  let app;
+  before(async () => { app = await startApp(); });
+  after(() => app?.close());
 
   it('leave the window answering within 50 ms while a store of tens of megabytes is saved', async () => {
     const outcome = await app.session.executeAsync(`
@@ -63,7 +64,9 @@ describe("the plugins' commands", () => {
 // plugin's code can: by throwing, and by returning without an answer.
 const faulty = process.env.VINTREL_FAULTS_BIN;
 describe('a plugin command that fails', { skip: !faulty && 'VINTREL_FAULTS_BIN is not set' }, () => {
-  const app = appForSuite({ bin: faulty });
+  let app;
+  before(async () => { app = await startApp({ bin: faulty }); });
+  after(() => app?.close());
 
   const cases = [
     ['throws', 'plugin:faults|throw', 'the host failed to handle the call'],
@@ -86,19 +89,17 @@ describe('a plugin command that fails', { skip: !faulty && 'VINTREL_FAULTS_BIN i
 
 describe('two plugins of one name', { skip: !faulty && 'VINTREL_FAULTS_BIN is not set' }, () => {
   it('stop the start with status 101 and one diagnostic line', async () => {
-    const server = await startDisplay();
-    const home = await makeHome();
+    const app = await startApp({ webdriver: false, bin: faulty, args: ['twice'] });
+    const timer = setTimeout(() => app.kill('SIGTERM'), 20000);
     try {
-      const { status, stdout, stderr } = await new Promise((resolve) => {
-        execFile(faulty, ['twice'], { env: { ...homeEnv(home), ...server.env }, timeout: 20000 },
-          (error, out, err) => resolve({ status: error ? error.code : 0, stdout: out, stderr: err }));
-      });
+      const { code: status, stderr } = await app.ended;
+      const stdout = app.stdout();
       assert.equal(status, 101, stderr);
       assert.equal(stdout, '');
       assert.match(stderr, /^error while running the vintrel application: the faults plugin is added twice \(at [^\n]+:\d+:\d+\)\n$/);
     } finally {
-      await server.stop();
-      await removeHome(home);
+      clearTimeout(timer);
+      await app.close();
     }
   });
 });

@@ -1,16 +1,15 @@
 // The page's web process runs confined: namespaces of its own, the person's files out of sight,
 // and the page works as before.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { mkdir, readlink, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
-import { homeEnv, launch, makeHome, removeHome, whoamiRuns } from './lib/app.mjs';
+import { makeHome, removeHome, startApp, whoamiRuns } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
 import { needsX, startDisplay } from './lib/display.mjs';
-import { IDENTIFIER, TITLE_NAME } from './lib/facts.mjs';
+import { IDENTIFIER } from './lib/facts.mjs';
 import { appProcess, descendantsNamed } from './lib/proc.mjs';
 import { until } from './lib/wait.mjs';
 import { startWeatherServer } from './lib/weather-server.mjs';
@@ -50,7 +49,7 @@ describe('the WebDriver build', () => {
 
   it('confines its web process, and the page greets and shows the weather', async () => {
     const home = await homeWithSecret();
-    const app = await launch({ home, env: { HOME: home.root } });
+    const app = await startApp({ home, env: { HOME: home.root } });
     try {
       const host = await appProcess(app.driverPid);
       assert.ok(existsSync(`/proc/${host}/root${path.join(home.root, 'secret.txt')}`), 'the host sees the file');
@@ -84,28 +83,24 @@ describe('the build a person runs', { skip: !plain && 'VINTREL_PLAIN_BIN is not 
     await server?.stop();
   });
 
-  // Runs the app in `home` until the page has called the host, then `fn(pid, env)`; it ends
-  // with status 0 after `fn` has quit it, or is killed.
+  // Runs the app in `home` until the page has called the host, then `fn(app)`; it ends with
+  // status 0 after `fn` has quit it, or is killed.
   async function run(home, fn) {
-    const env = { ...homeEnv(home), ...display.env, HOME: home.root };
     const runs = await whoamiRuns(home);
-    const child = spawn(plain, [], { env, stdio: ['ignore', 'ignore', 'pipe'] });
-    let stderr = '';
-    child.stderr.on('data', (c) => { stderr += c; });
-    const ended = new Promise((resolve) => child.once('exit', (code) => resolve(code)));
+    const app = await startApp({ webdriver: false, bin: plain, home, display, env: { HOME: home.root } });
     try {
       await until('the page to call the host', async () => (await whoamiRuns(home)) > runs, 15000);
-      return await fn(child, env, ended, () => stderr);
+      return await fn(app);
     } finally {
-      child.kill('SIGKILL');
+      app.kill();
     }
   }
 
   it('confines its web process', async () => {
     const home = await homeWithSecret();
     try {
-      await run(home, async (child) => {
-        assert.deepEqual(await confinement(child.pid, child.pid, home), CONFINED);
+      await run(home, async (app) => {
+        assert.deepEqual(await confinement(app.pid, app.pid, home), CONFINED);
       });
     } finally {
       await removeHome(home);
@@ -114,29 +109,24 @@ describe('the build a person runs', { skip: !plain && 'VINTREL_PLAIN_BIN is not 
 
   it('keeps a city across a restart and asks for its weather', { skip: needsX }, async () => {
     const home = await homeWithSecret();
-    const x = (env, ...args) => new Promise((resolve, reject) => {
-      const p = spawn('xdotool', args, { env, stdio: ['ignore', 'pipe', 'inherit'] });
-      let out = '';
-      p.stdout.on('data', (c) => { out += c; });
-      p.once('exit', (code) => (code === 0 ? resolve(out.trim()) : reject(new Error(`xdotool ${args.join(' ')}: ${code}`))));
-    });
     // Each key is a run of its own: chained after windowfocus, xdotool would send the keys to
     // the window directly, and GTK ignores keys sent that way.
-    const keys = async (env, ...commands) => {
-      const id = (await x(env, 'search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
-      await x(env, 'windowfocus', '--sync', id);
-      for (const command of commands) await x(env, ...command);
+    const keys = async (app, ...commands) => {
+      await app.focusWindow();
+      for (const command of commands) await app.xdotool(...command);
     };
     try {
       const before = server.requests.length;
-      await run(home, async (child, env, ended, stderr) => {
-        await keys(env, ['key', 'Tab'], ['type', 'Oslo'], ['key', 'ctrl+q']);
-        assert.equal(await ended, 0, stderr());
+      await run(home, async (app) => {
+        await keys(app, ['key', 'Tab'], ['type', 'Oslo'], ['key', 'ctrl+q']);
+        const { code, stderr } = await app.ended;
+        assert.equal(code, 0, stderr);
       });
-      await run(home, async (child, env, ended, stderr) => {
+      await run(home, async (app) => {
         await until('the weather request', () => server.requests.length > before, 15000);
-        await keys(env, ['key', 'ctrl+q']);
-        assert.equal(await ended, 0, stderr());
+        await keys(app, ['key', 'ctrl+q']);
+        const { code, stderr } = await app.ended;
+        assert.equal(code, 0, stderr);
       });
       assert.deepEqual(server.requests.slice(before).map((r) => r.params.find(([k]) => k === 'q')[1]), ['Oslo']);
     } finally {

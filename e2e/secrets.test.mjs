@@ -1,7 +1,8 @@
+// The weather service key stays out of everything the page and its console can read.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { launch, makeHome, setWhoami } from './lib/app.mjs';
+import { makeHome, setWhoami, startApp } from './lib/app.mjs';
 import { call, settled } from './lib/calls.mjs';
 import { startWeatherServer } from './lib/weather-server.mjs';
 import { until } from './lib/wait.mjs';
@@ -38,7 +39,7 @@ describe('the weather key', () => {
     const home = await makeHome();
     await setWhoami(home, null);
     // GLib's and GTK's debug messages on: the app has much to say, and none of it is the key.
-    app = await launch({ home, env: { PATH: home.bin, G_MESSAGES_DEBUG: 'all' } });
+    app = await startApp({ home, env: { PATH: home.bin, G_MESSAGES_DEBUG: 'all' } });
     await settled(app.session);
     await app.session.execute(`localStorage.setItem('city', 'Oslo')`);
   });

@@ -1,9 +1,10 @@
+// The page origin serves every file of the exported site, byte for byte, at the paths the page
+// asks for.
 import assert from 'node:assert/strict';
-import { before, describe, it } from 'node:test';
+import { after, before, describe, it } from 'node:test';
 
-import { ORIGIN } from './lib/app.mjs';
+import { ORIGIN, startApp } from './lib/app.mjs';
 import { fetchAll, siteFiles } from './lib/site.mjs';
-import { appForSuite } from './lib/suite.mjs';
 
 const TYPES = {
   html: 'text/html', js: 'text/javascript', css: 'text/css', txt: 'text/plain',
@@ -11,7 +12,9 @@ const TYPES = {
 };
 
 describe('the page origin serves the asset table', () => {
-  const app = appForSuite();
+  let app;
+  before(async () => { app = await startApp(); });
+  after(() => app?.close());
   let files;
   let byKey;
   before(async () => {

@@ -1,9 +1,11 @@
+// The store plugin keeps the page's data in the person's data folder: safe names only, broken
+// files started afresh, and only changed stores written at exit.
 import assert from 'node:assert/strict';
 import { chmod, lstat, mkdir, readdir, readFile, readlink, symlink, utimes, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { describe, it } from 'node:test';
 
-import { launch, makeHome, removeHome } from './lib/app.mjs';
+import { makeHome, removeHome, startApp } from './lib/app.mjs';
 import { call } from './lib/calls.mjs';
 import { IDENTIFIER } from './lib/facts.mjs';
 
@@ -42,7 +44,7 @@ async function home() {
 // Runs `fn(app)` with the app in `dirs`, then ends it with Ctrl+Q, so that it saves at exit as
 // it does for a person; resolves with what the app wrote to standard error and the driver's log.
 async function runApp(dirs, fn) {
-  const app = await launch({ home: dirs });
+  const app = await startApp({ home: dirs });
   try {
     await fn(app);
     await app.quit();
@@ -168,7 +170,7 @@ describe('the store plugin in the real window', () => {
     try {
       // Relative to the test's working folder, the value names a folder inside the test home.
       const relative = path.relative(process.cwd(), path.join(dirs.root, 'relative-data'));
-      const app = await launch({ home: dirs, env: { HOME: dirs.root, XDG_DATA_HOME: relative } });
+      const app = await startApp({ home: dirs, env: { HOME: dirs.root, XDG_DATA_HOME: relative } });
       try {
         assert.deepEqual(await store(app.session, 'set', { path: 'where.json', key: 'k', value: 1 }), { ok: null });
         assert.deepEqual(await store(app.session, 'save', { path: 'where.json' }), { ok: null });

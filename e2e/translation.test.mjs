@@ -1,3 +1,4 @@
+// A German-speaking person sees the shell's menus in German, as a screen reader reads them.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { mkdtemp, rm } from 'node:fs/promises';

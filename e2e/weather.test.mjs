@@ -1,14 +1,14 @@
+// The weather view as a person uses it: the stored city asked for once per load and shown as
+// it arrives, and the city typed just before the app ends kept.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { after, before, describe, it } from 'node:test';
 
-import { homeEnv, launch, makeHome, whoamiRuns, removeHome } from './lib/app.mjs';
+import { makeHome, removeHome, startApp, whoamiRuns } from './lib/app.mjs';
 import { settled } from './lib/calls.mjs';
+import { startDisplay } from './lib/display.mjs';
 import { keepArtifact, screenshot } from './lib/look.mjs';
 import { startWeatherServer } from './lib/weather-server.mjs';
-import { startXvfb } from './lib/xvfb.mjs';
 import { pause, until } from './lib/wait.mjs';
-import { TITLE_NAME } from './lib/facts.mjs';
 
 const KEY = process.env.VINTREL_E2E_WEATHER_KEY;
 const EMPTY = ["It's ", 'Feels like: ', 'Humidity: %', 'Wind speed: m/s'];
@@ -47,11 +47,10 @@ describe('the weather view', () => {
   let x;
   before(async () => {
     server = await startWeatherServer();
-    app = await launch();
+    app = await startApp();
     await settled(app.session);
-    const id = await app.windowId();
     x = async (...args) => {
-      await app.xdotool('windowfocus', '--sync', id);
+      await app.focusWindow();
       return app.xdotool(...args);
     };
   });
@@ -190,13 +189,13 @@ describe('the weather view', () => {
 const plain = process.env.VINTREL_PLAIN_BIN;
 describe('the city typed just before the app ends', { skip: !plain && 'VINTREL_PLAIN_BIN is not set' }, () => {
   let server;
-  let xvfb;
+  let display;
   before(async () => {
     server = await startWeatherServer();
-    xvfb = await startXvfb();
+    display = await startDisplay();
   });
   after(async () => {
-    await xvfb?.stop();
+    await display?.stop();
     await server?.stop();
   });
 
@@ -206,35 +205,24 @@ describe('the city typed just before the app ends', { skip: !plain && 'VINTREL_P
   // Each command is a run of its own: chained after windowfocus, xdotool would send the keys
   // to the window directly, and GTK ignores keys sent that way.
   async function session(home, keys, ready = () => true) {
-    const env = homeEnv(home, xvfb.display);
     const runs = await whoamiRuns(home);
-    const child = spawn(plain, [], { env, stdio: ['ignore', 'ignore', 'pipe'] });
-    let stderr = '';
-    child.stderr.on('data', (c) => { stderr += c; });
-    const ended = new Promise((resolve) => child.once('exit', (code) => resolve(code)));
-    const xdotool = (...args) => new Promise((resolve, reject) => {
-      const run = spawn('xdotool', args, { env, stdio: ['ignore', 'pipe', 'inherit'] });
-      let out = '';
-      run.stdout.on('data', (c) => { out += c; });
-      run.once('exit', (code) => (code === 0 ? resolve(out.trim()) : reject(new Error(`xdotool ${args.join(' ')}: ${code}`))));
-    });
-    const timer = setTimeout(() => child.kill('SIGKILL'), 20000);
+    const app = await startApp({ webdriver: false, bin: plain, home, display });
+    const timer = setTimeout(() => app.kill(), 20000);
     try {
       // The greeting asks the host once the page kit has taken the page over. A cold start on a
       // busy machine can take several seconds; the kill timer above still bounds the run.
       await until('the page to call the host', async () => (await whoamiRuns(home)) > runs, 15000);
       await until('the app to be ready', ready, 15000);
-      const id = (await xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
-      await xdotool('windowfocus', '--sync', id);
+      await app.focusWindow();
       for (const command of keys) {
-        if (command[0] === 'signal') child.kill(command[1]);
-        else await xdotool(...command);
+        if (command[0] === 'signal') app.kill(command[1]);
+        else await app.xdotool(...command);
       }
-      const code = await ended;
+      const { code, stderr } = await app.ended;
       assert.equal(code, 0, stderr);
     } finally {
       clearTimeout(timer);
-      child.kill('SIGKILL');
+      app.kill();
     }
   }
 

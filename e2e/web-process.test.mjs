@@ -1,48 +1,38 @@
+// The page outlives its web process: a killed one comes back, repeated ends show the app's own
+// view, and a hung one does not hold up the end of the app.
 import assert from 'node:assert/strict';
-import { spawn, execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { describe, it } from 'node:test';
-import { promisify } from 'node:util';
 
-import { homeEnv, launch, makeHome, removeHome, whoamiRuns } from './lib/app.mjs';
+import { startApp, whoamiRuns } from './lib/app.mjs';
 import { call } from './lib/calls.mjs';
-import { IDENTIFIER, TITLE_NAME } from './lib/facts.mjs';
+import { IDENTIFIER } from './lib/facts.mjs';
 import { descendantsNamed } from './lib/proc.mjs';
 import { until } from './lib/wait.mjs';
-import { startXvfb } from './lib/xvfb.mjs';
 
-const run = promisify(execFile);
 const WEB_PROCESS = 'WebKitWebProces';  // as the kernel cuts the name
 const ENDED = /^vintrel: the page's web process ended: it crashed; (.*)$/;
 
 const webProcesses = (pid) => descendantsNamed(pid, WEB_PROCESS);
 
-// The release build as a person runs it, in its own X server and home.
+// The release build as a person runs it, in its own display server and home.
 async function withPlainApp(fn) {
-  const xvfb = await startXvfb();
-  const home = await makeHome();
-  const env = homeEnv(home, xvfb.display);
-  const started = Date.now();
-  const child = spawn(process.env.VINTREL_PLAIN_BIN, [], { env, stdio: ['ignore', 'ignore', 'pipe'] });
-  let stderr = '';
-  child.stderr.on('data', (c) => { stderr += c; });
-  const ended = new Promise((resolve) => child.once('exit', (code, signal) => resolve({ code, signal })));
-  const x = (...a) => run('xdotool', a, { env }).then((r) => r.stdout.trim());
+  let started;
+  const app = await startApp({
+    webdriver: false, bin: process.env.VINTREL_PLAIN_BIN, beforeStart: () => { started = Date.now(); },
+  });
   try {
-    await until('the page to call the host', async () => (await whoamiRuns(home)) > 0, 15000);
+    await until('the page to call the host', async () => (await whoamiRuns(app.dirs)) > 0, 15000);
     const coldStart = Date.now() - started;
-    const id = (await x('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
-    await x('windowfocus', '--sync', id);
+    await app.focusWindow();
     return await fn({
-      pid: child.pid, home, ended, coldStart, stderr: () => stderr,
-      lines: () => stderr.split('\n').filter((l) => ENDED.test(l)),
-      key: async (k) => { await x('windowfocus', '--sync', id); await x('key', k); },
+      pid: app.pid, home: app.dirs, ended: app.ended.then(({ code, signal }) => ({ code, signal })), coldStart, stderr: app.stderr,
+      lines: () => app.stderr().split('\n').filter((l) => ENDED.test(l)),
+      key: async (k) => { await app.focusWindow(); await app.xdotool('key', k); },
     });
   } finally {
-    child.kill('SIGKILL');
-    await xvfb.stop();
-    await removeHome(home);
+    await app.close();
   }
 }
 
@@ -96,7 +86,7 @@ describe('the page outlives its web process', { skip: !plain && 'VINTREL_PLAIN_B
 describe('a web process that does not answer', () => {
   for (const key of ['ctrl+q', 'ctrl+w']) {
     it(`does not hold up ${key}: the app ends with 0 within 3 s and saves its stores`, async () => {
-      const app = await launch({ own: true });
+      const app = await startApp({ own: true });
       const [web] = await webProcesses(app.app.pid);
       try {
         const file = path.join(app.dirs.data, IDENTIFIER, 'e2e-hung.json');

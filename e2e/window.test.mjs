@@ -1,17 +1,20 @@
+// The main window as it first opens: titled, focused, 800 by 600 for the page, resizable, and
+// its page free of the shell's globals.
 import assert from 'node:assert/strict';
-import { describe, it } from 'node:test';
+import { after, before, describe, it } from 'node:test';
 
-import { ORIGIN } from './lib/app.mjs';
-import { TITLE, TITLE_NAME } from './lib/facts.mjs';
-import { appForSuite } from './lib/suite.mjs';
+import { ORIGIN, startApp } from './lib/app.mjs';
+import { TITLE } from './lib/facts.mjs';
 
 describe('the main window', () => {
-  const app = appForSuite();
+  let app;
+  before(async () => { app = await startApp(); });
+  after(() => app?.close());
 
   it('is titled and shows the page document from the page origin', async () => {
-    const id = await app.xdotool('search', '--sync', '--name', TITLE_NAME);
+    const id = await app.windowId();
     assert.ok(id);
-    assert.equal(await app.xdotool('getwindowname', id.split('\n')[0]), TITLE);
+    assert.equal(await app.xdotool('getwindowname', id), TITLE);
     assert.equal(await app.session.url(), `${ORIGIN}/index.html`);
     assert.equal(await app.session.execute('return location.origin'), ORIGIN);
   });
@@ -20,7 +23,7 @@ describe('the main window', () => {
     const state = await app.session.execute(
       'return [innerWidth, innerHeight, document.visibilityState, document.hasFocus()]');
     assert.deepEqual(state, [800, 600, 'visible', true]);
-    const id = (await app.xdotool('search', '--name', TITLE_NAME)).split('\n')[0];
+    const id = await app.windowId();
     assert.equal(await app.xdotool('getwindowfocus'), id);
     // The menu bar sits above the page; the screen is larger, so the window is not maximised.
     const geometry = await app.xdotool('getwindowgeometry', id);

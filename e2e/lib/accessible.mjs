@@ -2,10 +2,10 @@ import { execFile, spawn } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 
-import { homeEnv, makeHome, removeHome } from './app.mjs';
+import { homeEnv, makeHome, removeHome, startApp } from './app.mjs';
+import { startDisplay } from './display.mjs';
 import { sessionBus } from './session-bus.mjs';
 import { until } from './wait.mjs';
-import { startXvfb } from './xvfb.mjs';
 
 const run = promisify(execFile);
 const WALKER = fileURLToPath(new URL('./accessible.py', import.meta.url));
@@ -13,9 +13,8 @@ const WALKER = fileURLToPath(new URL('./accessible.py', import.meta.url));
 // The accessibility bus on the test process's own session bus, as a desktop session has it.
 // The app and the walker both get `env`; `stop()` ends the accessibility bus and all it started.
 export async function startAccessibilityBus(baseEnv) {
-  const env = { ...baseEnv, DBUS_SESSION_BUS_ADDRESS: sessionBus.address };
-  delete env.NO_AT_BRIDGE;
-  delete env.GTK_A11Y;
+  // Without the switches that keep GTK off the bus (undefined: left out of a child's environment).
+  const env = { ...baseEnv, DBUS_SESSION_BUS_ADDRESS: sessionBus.address, NO_AT_BRIDGE: undefined, GTK_A11Y: undefined };
   // Its own process group: the accessibility bus's daemon and registry go with the launcher.
   const launcher = spawn('/usr/libexec/at-spi-bus-launcher', ['--launch-immediately'],
     { env, detached: true, stdio: 'ignore' });
@@ -56,27 +55,23 @@ export function* nodes(tree) {
   for (const child of tree.children) yield* nodes(child);
 }
 
-// Starts `bin` as a person's desktop session would, on its own X server and in its own home,
-// with the accessibility bus; `env` adds to (or, given undefined, takes from) its environment.
-// Resolves with { env (the walker's), child, stderr(), ended (its { code, signal }), stop() }.
+// Starts `bin` (startApp, without WebDriver) as a person's desktop session would, on its own
+// display server and in its own home, with the accessibility bus; `env` adds to (or, given
+// undefined, takes from) its environment. Resolves with the app (startApp's) and the walker's
+// `env`; its `ended` resolves with { code, signal }, and `stop()` ends the app and the bus.
 export async function startOnAccessibilityBus(bin, env = {}) {
-  const x = await startXvfb();
+  const display = await startDisplay();
   const home = await makeHome();
-  const bus = await startAccessibilityBus({ ...homeEnv(home), DISPLAY: x.display });
-  const appEnv = { ...bus.env, ...env };
-  for (const [name, value] of Object.entries(appEnv)) if (value === undefined) delete appEnv[name];
-  const child = spawn(bin, [], { env: appEnv, stdio: ['ignore', 'ignore', 'pipe'] });
-  let stderr = '';
-  child.stderr.on('data', (c) => { stderr += c; });
+  const bus = await startAccessibilityBus({ ...homeEnv(home), ...display.env });
+  const app = await startApp({ webdriver: false, bin, home, display, env: { ...bus.env, ...env } });
   return {
+    ...app,
     env: bus.env,
-    child,
-    stderr: () => stderr,
-    ended: new Promise((r) => child.once('exit', (code, signal) => r({ code, signal }))),
+    ended: app.ended.then(({ code, signal }) => ({ code, signal })),
     async stop() {
-      if (child.exitCode === null && child.signalCode === null) child.kill('SIGKILL');
+      app.kill();
       await bus.stop();
-      await x.stop();
+      await display.stop();
       await removeHome(home);
     },
   };

@@ -8,6 +8,7 @@ import { freePort, waitForPort } from './ports.mjs';
 import { Session } from './webdriver.mjs';
 import { startDisplay } from './display.mjs';
 import { TITLE_NAME } from './facts.mjs';
+import { settled } from './calls.mjs';
 import './session-bus.mjs';  // before any app starts
 
 export const ORIGIN = 'vintrel://localhost';
@@ -80,21 +81,43 @@ export function homeEnv(dirs, display) {
   };
 }
 
-// Starts the application under WebKitWebDriver in its own display server (Xvfb, or weston in a
-// Wayland run) and home. The page has loaded when this resolves. The driver is found through the
-// test's own search path, so `env` may give the app (and its `whoami`) another one.
-// `screen` ({ width, height }) sizes the display's screen, which bounds the window's size.
-// `bin` and `args` start another executable of the test build (see configHost); `bin` is the app
-// under test when left out.
-// `beforeStart(display)` runs once the display server is up, before the app starts.
-// With `own`, the test starts the app itself, as its own child, and the driver attaches to it:
-// `app` ({ pid, ended }) then tells how it ended ({ code, signal, stderr }).
-export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = false, bin = binary(), args = [], beforeStart } = {}) {
-  const server = await startDisplay(screen);
-  await beforeStart?.(server.display);
+// Starts the app for a test; every test file starts it this way. It runs in a home of its own
+// (`home`, which the test then removes, or a fresh one made with `whoami`) on a display server
+// of its own (Xvfb, or weston in a Wayland run; `screen` ({ width, height }) sizes its screen,
+// which bounds the window's size), or on `display`, one the test started with startDisplay()
+// and stops itself. `env` adds to the app's environment (an undefined value takes a variable
+// out); `bin` and `args` start another executable of the test build (configHost(), the release
+// build...); `bin` is the app under test when left out. `beforeStart(display)` runs once the
+// display server is up, before the app starts.
+//
+// With `webdriver` (the default) the app runs under WebKitWebDriver and the page has loaded
+// when this resolves; `ready` is then awaited too: 'settled' waits until the page's first calls
+// have been answered, 'greeted' until the greeting shows the test's login name, a function is
+// called with the app. The driver is found through the test's own search path, so `env` may
+// give the app (and its `whoami`) another one. With `own`, the test starts the app itself, as
+// its own child, and the driver attaches to it.
+// With `webdriver: false` the app is the test's own child, as a person's session starts it,
+// in `cwd` and, with `detached`, leading a process group of its own; this resolves at once.
+//
+// `app.ended` (for the test's own child) resolves with how it ended ({ code, signal, stderr });
+// `app.stdout()` and `app.stderr()` hold what it wrote so far, and `app.log()` both of them (and
+// the driver's).
+// `app.close()` ends the app and what this started for it.
+export async function startApp({
+  webdriver = true, own = false, ready, bin = binary(), args = [], env = {}, home, whoami = 'ana\n',
+  screen, display, beforeStart, cwd, detached = false,
+} = {}) {
+  const server = display ?? (await startDisplay(screen));
+  const stopServer = display ? async () => {} : () => server.stop();
+  try {
+    await beforeStart?.(server.display);
+  } catch (error) {
+    await stopServer();
+    throw error;
+  }
   const dirs = home ?? (await makeHome({ whoami }));
   const runEnv = { ...homeEnv(dirs), ...server.env, ...env };
-  const port = await freePort();
+  for (const [name, value] of Object.entries(runEnv)) if (value === undefined) delete runEnv[name];
   let log = '';
   const logged = (child) => {
     child.stdout?.on('data', (c) => { log += c; });
@@ -103,21 +126,69 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = f
   };
 
   let app;
-  const driverArgs = [`--port=${port}`];
-  if (own) {
-    const inspector = await freePort();
+  const driverArgs = [];
+  if (own || !webdriver) {
+    const inspector = webdriver ? await freePort() : undefined;
     const child = logged(spawn(bin, args, {
-      env: { ...runEnv, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspector}` },
-      stdio: ['ignore', 'ignore', 'pipe'],
+      env: webdriver ? { ...runEnv, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspector}` } : runEnv,
+      cwd,
+      detached,
+      stdio: ['ignore', 'pipe', 'pipe'],
     }));
+    let stdout = '';
     let stderr = '';
+    child.stdout.on('data', (c) => { stdout += c; });
     child.stderr.on('data', (c) => { stderr += c; });
-    const ended = new Promise((resolve) => child.once('exit', (code, signal) => resolve({ code, signal, stderr })));
-    app = { pid: child.pid, ended, kill: () => child.exitCode === null && child.kill('SIGKILL') };
-    await waitForPort(inspector);
-    driverArgs.push(`--target=127.0.0.1:${inspector}`);
+    const exited = new Promise((resolve) => child.once('exit', (code, signal) => resolve({ code, signal })));
+    // Without WebDriver the test reads what the app wrote last, unless a process it left
+    // behind holds its output open.
+    const closed = new Promise((resolve) => child.once('close', resolve));
+    const drained = () => (webdriver ? null : Promise.race([closed, new Promise((r) => setTimeout(r, 50))]));
+    const ended = exited.then(async (how) => {
+      await drained();
+      return { ...how, stderr };
+    });
+    app = {
+      child,
+      pid: child.pid,
+      ended,
+      stdout: () => stdout,
+      stderr: () => stderr,
+      kill: (signal = 'SIGKILL') => child.exitCode === null && child.signalCode === null && child.kill(signal),
+    };
+    if (webdriver) {
+      await waitForPort(inspector);
+      driverArgs.push(`--target=127.0.0.1:${inspector}`);
+    }
   }
-  const driver = logged(spawn(await onPath('WebKitWebDriver'), driverArgs, {
+
+  const xdotool = (...a) => xdotoolOn(server.display, ...a);
+  const common = {
+    dirs,
+    env: runEnv,
+    display: server.display,
+    // Ends the display server under the app, as the end of an X session does.
+    stopDisplay: () => server.stop(),
+    log: () => log,
+    xdotool,
+    windowId: (name) => windowOn(server.display, name),
+    focusWindow: (name) => focusWindowOn(server.display, name),
+  };
+
+  if (!webdriver) {
+    return {
+      ...common,
+      ...app,
+      async close({ keepHome = false } = {}) {
+        app.kill();
+        await stopServer();
+        if (!keepHome && !home) await removeHome(dirs);
+      },
+    };
+  }
+
+  const port = await freePort();
+  const driver = logged(spawn(await onPath('WebKitWebDriver'), [`--port=${port}`, ...driverArgs], {
     env: runEnv,
     stdio: ['ignore', 'pipe', 'pipe'],
   }));
@@ -131,39 +202,20 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = f
   } catch (error) {
     driver.kill('SIGKILL');
     app?.kill();
-    await server.stop();
+    await stopServer();
     throw new Error(`${error.message}\n--- log ---\n${log}`);
   }
 
-  return {
+  const started = {
+    ...common,
     session,
-    dirs,
     app,
-    display: server.display,
-    // Ends the display server under the app, as the end of an X session does.
-    stopDisplay: () => server.stop(),
     driverPid: driver.pid,
-    log: () => log,
-    async xdotool(...args) {
-      if (!server.display) throw new Error('xdotool needs an X display; this run has none');
-      const { stdout } = await run('xdotool', args, { env: { ...process.env, DISPLAY: server.display } });
-      return stdout.trim();
-    },
-    // The window's X id, once it is on the screen.
-    async windowId() {
-      return (await this.xdotool('search', '--sync', '--name', TITLE_NAME)).split('\n')[0];
-    },
-    // Finds the window and gives it the focus, as a person's click would; resolves to its id.
-    async focusWindow() {
-      const id = await this.windowId();
-      await this.xdotool('windowfocus', '--sync', id);
-      return id;
-    },
     // Quits as a person would, with Ctrl+Q in the window, and resolves once the app's process
     // (the driver's child, or with `own` the test's) has ended.
     async quit() {
-      await this.focusWindow();
-      await this.xdotool('key', 'ctrl+q');
+      await focusWindowOn(server.display);
+      await xdotool('key', 'ctrl+q');
       if (app) {
         const late = new Promise((_, reject) => setTimeout(() => reject(new Error('the app did not end after Ctrl+Q')), 10000).unref());
         await Promise.race([app.ended, late]);
@@ -181,10 +233,41 @@ export async function launch({ whoami = 'ana\n', env = {}, home, screen, own = f
       await Promise.race([exited, new Promise((r) => setTimeout(r, 3000))]);
       driver.kill('SIGKILL');
       app?.kill();
-      await server.stop();
+      await stopServer();
       if (!keepHome && !home) await removeHome(dirs);
     },
   };
+  try {
+    if (ready === 'settled') await settled(session);
+    if (ready === 'greeted') await session.waitFor(`document.querySelector('h1').textContent === 'Hello, ana\\n!'`);
+    if (typeof ready === 'function') await ready(started);
+  } catch (error) {
+    await started.close();
+    throw error;
+  }
+  return started;
+}
+
+// Runs xdotool on the X display `display` and resolves with what it printed.
+export async function xdotoolOn(display, ...args) {
+  if (!display) throw new Error('xdotool needs an X display; this run has none');
+  const { stdout } = await run('xdotool', args, { env: { ...process.env, DISPLAY: display } });
+  return stdout.trim();
+}
+
+// The app's window on `display` (or the first whose title matches the xdotool pattern `name`):
+// its X id, once it is on the screen.
+export async function windowOn(display, name = TITLE_NAME) {
+  return (await xdotoolOn(display, 'search', '--sync', '--name', name)).split('\n')[0];
+}
+
+// Finds the app's window on `display` (or the one `name` matches, as windowOn) and gives it the
+// focus, as a person's click would; resolves to its id. An app started by startApp has these as
+// app.windowId(name) and app.focusWindow(name).
+export async function focusWindowOn(display, name) {
+  const id = await windowOn(display, name);
+  await xdotoolOn(display, 'windowfocus', '--sync', id);
+  return id;
 }
 
 // The test build's host with a configuration of its own for each case name it is given.
@@ -200,14 +283,4 @@ async function onPath(name) {
     if (await access(candidate, constants.X_OK).then(() => true, () => false)) return candidate;
   }
   throw new Error(`${name} is not on the search path`);
-}
-
-// Runs `fn(app)` with a fresh application and always closes it.
-export async function withApp(options, fn) {
-  const app = await launch(options);
-  try {
-    return await fn(app);
-  } finally {
-    await app.close();
-  }
 }

@@ -22,7 +22,7 @@ export async function dragFiles(app, files, [x, y]) {
   const source = spawn(process.env.VINTREL_DRAG_SOURCE, files,
     { env: { ...process.env, DISPLAY: app.display }, stdio: 'ignore' });
   try {
-    const id = (await app.xdotool('search', '--sync', '--name', '^drag source$')).split('\n')[0];
+    const id = await app.windowId('^drag source$');
     await app.xdotool('windowmove', '--sync', id, '850', '100');
     await app.xdotool('mousemove', '950', '200', 'mousedown', '1');
     // Past the drag threshold first, then across in steps, so that each window sees the
