@@ -187,23 +187,42 @@ export async function startApp({
     };
   }
 
-  const port = await freePort();
-  const driver = logged(spawn(await onPath('WebKitWebDriver'), [`--port=${port}`, ...driverArgs], {
-    env: runEnv,
-    stdio: ['ignore', 'pipe', 'pipe'],
-  }));
-  const exited = new Promise((resolve) => driver.once('exit', resolve));
-
+  // Now and then WebKitWebDriver never answers a new session's request although the app it
+  // started is up and shows its page (seen about once in twenty starts on a loaded machine). A
+  // start the driver launches itself and that has no answer within 30 s is made once more, from
+  // a new driver and app; the driver leads a process group, so the app it started goes with it.
+  const attempts = own ? 1 : 2;
+  let driver;
+  let exited;
   let session;
-  try {
-    await waitForPort(port);
-    session = await Session.create(`http://127.0.0.1:${port}`, own ? undefined : bin, args);
-    await session.waitFor("document.readyState === 'complete'");
-  } catch (error) {
-    driver.kill('SIGKILL');
-    app?.kill();
-    await stopServer();
-    throw new Error(`${error.message}\n--- log ---\n${log}`);
+  for (let attempt = 1; ; ++attempt) {
+    const port = await freePort();
+    driver = logged(spawn(await onPath('WebKitWebDriver'), [`--port=${port}`, ...driverArgs], {
+      env: runEnv,
+      detached: !own,
+      stdio: ['ignore', 'pipe', 'pipe'],
+    }));
+    exited = new Promise((resolve) => driver.once('exit', resolve));
+    try {
+      await waitForPort(port);
+      session = await Session.create(`http://127.0.0.1:${port}`, own ? undefined : bin, args,
+        { timeoutMs: attempt < attempts ? 30000 : undefined });
+      await session.waitFor("document.readyState === 'complete'");
+      break;
+    } catch (error) {
+      if (!own) {
+        try { process.kill(-driver.pid, 'SIGKILL'); } catch { /* gone already */ }
+      }
+      driver.kill('SIGKILL');
+      if (attempt < attempts && error.name === 'TimeoutError') {
+        await exited;
+        log += `--- the driver did not answer within 30 s; starting again ---\n`;
+        continue;
+      }
+      app?.kill();
+      await stopServer();
+      throw new Error(`${error.message}\n--- log ---\n${log}`);
+    }
   }
 
   const started = {

@@ -8,10 +8,11 @@ export class Session {
   }
 
   // Without a binary, the session attaches to the browser the driver was started with.
-  static async create(base, binary, args = []) {
+  // `timeoutMs` bounds the wait for the driver's answer.
+  static async create(base, binary, args = [], { timeoutMs } = {}) {
     const value = await request(base, 'POST', '/session', {
       capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': binary ? { binary, args } : {} } },
-    });
+    }, timeoutMs);
     return new Session(base, value.sessionId);
   }
 
@@ -86,11 +87,12 @@ export class Session {
   }
 }
 
-async function request(base, method, path, body) {
+async function request(base, method, path, body, timeoutMs) {
   const response = await fetch(base + path, {
     method,
     headers: body === undefined ? {} : { 'content-type': 'application/json' },
     body: body === undefined ? undefined : JSON.stringify(body),
+    signal: timeoutMs === undefined ? undefined : AbortSignal.timeout(timeoutMs),
   });
   const json = await response.json();
   if (!response.ok) {
