@@ -1,15 +1,15 @@
+// What a screen reader meets, read through the accessibility bus: the focus in the page on open
+// and after "Set location", the named web view, the live regions and the weather announced as
+// it arrives, the first menu's mnemonic, and the About and shortcuts windows.
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
-import { promisify } from 'node:util';
 import { after, before, describe, it } from 'node:test';
 
-import { TITLE, TITLE_NAME, VERSION } from './lib/facts.mjs';
+import { TITLE, VERSION } from './lib/facts.mjs';
 import { listener, nodes, startOnAccessibilityBus, walker } from './lib/accessible.mjs';
 import { keepArtifact } from './lib/look.mjs';
 import { startWeatherServer } from './lib/weather-server.mjs';
 import { until } from './lib/wait.mjs';
 
-const run = promisify(execFile);
 const FIGURES = ["It's 10", 'Feels like: -3.5', 'Humidity: 64%', 'Wind speed: 4.12m/s'];
 
 const named = (tree, role, name) =>
@@ -90,10 +90,8 @@ describe('the window through the accessibility bus', () => {
   // user moves the focus to the field through it and types, as anyone does.
   it('sets a city through the entry and the button, and reads the weather that comes', async () => {
     assert.equal(await walker(app.env, 'focus', TITLE, 'entry', 'Your city'), true);
-    const xdotool = (...args) => run('xdotool', args, { env: app.env });
-    const id = (await xdotool('search', '--sync', '--name', TITLE_NAME)).stdout.trim().split('\n')[0];
-    await xdotool('windowfocus', '--sync', id);
-    await xdotool('type', 'Oslo');
+    await app.focusWindow();
+    await app.xdotool('type', 'Oslo');
     await treeWith('the city in the field', (t) => spoken(t).includes('Oslo'));
     // The answer waits until the reloaded page is there, so that every value comes after it.
     server.hold();
