@@ -18,7 +18,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 
-import { launch } from '../../e2e/lib/app.mjs';
+import { startApp } from '../../e2e/lib/app.mjs';
 import { cpuSeconds, descendants, findHost } from '../lib/process-tree.mjs';
 
 const calls = Number(process.argv[2] ?? 500);
@@ -160,7 +160,7 @@ async function allocations(host) {
   return Number(readFileSync(allocsFile, 'utf8'));
 }
 
-const app = await launch({ whoami: null, env });
+const app = await startApp({ whoami: null, env });
 try {
   await app.session.cmd('POST', '/timeouts', { script: 300000 });
   const host = findHost();

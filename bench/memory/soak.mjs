@@ -14,7 +14,7 @@
 
 import { readFileSync } from 'node:fs';
 
-import { launch } from '../../e2e/lib/app.mjs';
+import { startApp } from '../../e2e/lib/app.mjs';
 import { descendants, findHost } from '../lib/process-tree.mjs';
 
 const reloads = Number(process.argv[2] ?? 200);
@@ -102,7 +102,7 @@ const callsScript = `
     done(true);
   })();`;
 
-const app = await launch({ whoami: null });
+const app = await startApp({ whoami: null });
 try {
   await app.session.cmd('POST', '/timeouts', { script: 600000, pageLoad: 60000 });
   const host = findHost();
