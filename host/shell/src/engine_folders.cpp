@@ -13,8 +13,8 @@ namespace shell {
 namespace {
 
 std::error_code usable(const std::filesystem::path& folder) {
-  // The person's alone, whatever the umask; so is any parent that has to be made with it (the
-  // base directory specification asks for 0700), and one that exists is left as it is.
+  // The person's alone, whatever the umask; so is any parent that has to be made with it (XDG
+  // asks for 0700 when a data or cache home is made), and one that exists is left as it is.
   if (g_mkdir_with_parents(folder.c_str(), 0700) != 0) return {errno, std::system_category()};
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) {
