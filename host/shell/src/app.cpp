@@ -123,7 +123,9 @@ struct Runtime {
   std::shared_ptr<KeyStore> weather_key;         // only in a build without a key of its own
   std::optional<ColorScheme> color_scheme;       // unless the configuration fixes a theme
   std::vector<std::unique_ptr<Window>> windows;  // one for each of the configuration's
-  WebKitWebView* main_view = nullptr;            // the first window's
+
+  // The first window's view: the one the driver and the start-up's events follow.
+  WebKitWebView* main_view() const { return windows.empty() ? nullptr : windows.front()->view(); }
   bool activated = false;
   std::optional<Error> failure;  // why the application could not start
 };
@@ -138,7 +140,7 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
   // The driver gets the application's own window instead of a new one.
   base::connect(
       session, "create-web-view",
-      +[](WebKitAutomationSession*, Runtime* r) -> WebKitWebView* { return r->main_view; }, rt);
+      +[](WebKitAutomationSession*, Runtime* r) -> WebKitWebView* { return r->main_view(); }, rt);
 }
 
 void on_first_load(WebKitWebView* view, WebKitLoadEvent event, Runtime* rt) {
@@ -208,10 +210,7 @@ base::Result<void> prepare(Runtime& rt) {
     if (!window->view()) {
       return Error{formatted(_("cannot make the window %s"), config.label.c_str())};
     }
-    if (rt.main_view == nullptr) {
-      rt.main_view = window->view();
-      base::connect(rt.main_view, "load-changed", on_first_load, &rt);
-    }
+    if (rt.windows.empty()) base::connect(window->view(), "load-changed", on_first_load, &rt);
     rt.windows.push_back(std::move(window));
   }
   rt.bridge.on_load_notice([&rt, first = true](const std::string&) mutable {
@@ -225,12 +224,12 @@ base::Result<void> prepare(Runtime& rt) {
 void open_windows(GtkApplication* app, Runtime& rt) {
   const WindowServices services = window_services(rt);
   for (const auto& window : rt.windows) window->open(app, services);
-  if (rt.main_view != nullptr) {
+  if (WebKitWebView* view = rt.main_view()) {
     // Presenting the window may have mapped it already.
-    if (gtk_widget_get_mapped(GTK_WIDGET(rt.main_view))) {
+    if (gtk_widget_get_mapped(GTK_WIDGET(view))) {
       rt.report(RunEvent::WindowShown);
     } else {
-      base::connect(GTK_WIDGET(rt.main_view), "map", on_first_map, &rt);
+      base::connect(GTK_WIDGET(view), "map", on_first_map, &rt);
     }
   }
 }
