@@ -18,12 +18,17 @@ constexpr std::string_view kClose = "\n} catch (e) { console.error(e) }\n";
 
 struct ScriptQueue::State {
   explicit State(Evaluate e) : evaluate(std::move(e)) {
-    // One source for the queue's life, made ready once per turn, so a turn costs no allocation.
+    // One source for the queue's life, ready while a turn is open, so a turn costs neither an
+    // allocation nor a wake-up of the loop: it is the loop's own thread that opens a turn, and
+    // the loop asks the source before it next waits.
     funcs = {
-        .prepare = nullptr,
-        .check = nullptr,
+        .prepare = [](GSource* source, gint* timeout) -> gboolean {
+          const bool open = state_of(source).turn_open;
+          *timeout = open ? 0 : -1;
+          return open;
+        },
+        .check = [](GSource* source) -> gboolean { return state_of(source).turn_open; },
         .dispatch = [](GSource* source, GSourceFunc, gpointer) -> gboolean {
-          g_source_set_ready_time(source, -1);
           return end_of_turn(source);
         },
         .finalize = nullptr,
@@ -33,7 +38,6 @@ struct ScriptQueue::State {
     turn_end.reset(g_source_new(&funcs, sizeof(Source)));
     reinterpret_cast<Source*>(turn_end.get())->state = this;
     g_source_set_priority(turn_end.get(), G_PRIORITY_DEFAULT_IDLE);
-    g_source_set_ready_time(turn_end.get(), -1);
     g_source_attach(turn_end.get(), g_main_context_get_thread_default());
   }
   State(const State&) = delete;
@@ -44,7 +48,6 @@ struct ScriptQueue::State {
     if (!turn_open) {
       // The first of this turn: nothing is waiting that it could overtake.
       turn_open = true;
-      g_source_set_ready_time(turn_end.get(), 0);
       evaluate(script);
       return;
     }
@@ -66,8 +69,10 @@ struct ScriptQueue::State {
     State* state;
   };
 
+  static State& state_of(GSource* source) { return *reinterpret_cast<Source*>(source)->state; }
+
   static gboolean end_of_turn(GSource* source) {
-    State& state = *reinterpret_cast<Source*>(source)->state;
+    State& state = state_of(source);
     state.turn_open = false;
     state.flush();
     return G_SOURCE_CONTINUE;
