@@ -8,7 +8,7 @@
 #                               and memory runs with and without it, and the bare viewer's
 #
 # Knobs: BENCH_STARTUP_RUNS (10), BENCH_MEMORY_RUNS (7), BENCH_REPETITIONS (10), BENCH_CALLS
-# (2400), BENCH_SOAK_RELOADS (200), BENCH_SOAK_CALLS (100000), JOBS (nproc).
+# (9600), BENCH_SOAK_RELOADS (200), BENCH_SOAK_CALLS (100000), JOBS (nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -21,7 +21,7 @@ SANDBOX_ONLY=0
 JOBS=${JOBS:-$(nproc)}
 RUNS=${BENCH_STARTUP_RUNS:-10}
 REPS=${BENCH_REPETITIONS:-10}
-CALLS=${BENCH_CALLS:-2400}
+CALLS=${BENCH_CALLS:-9600}
 MEMORY_RUNS=${BENCH_MEMORY_RUNS:-7}
 SOAK_RELOADS=${BENCH_SOAK_RELOADS:-200}
 SOAK_CALLS=${BENCH_SOAK_CALLS:-100000}
@@ -212,11 +212,11 @@ echo "Serving: $REPS repetitions" >&2
 # preloaded into the host alone) over five more rounds of 1000 at once. Each start
 # of a program lays out its memory anew, and the figures move with that from start to start
 # (calls in flight by up to a third), so there are many short rounds rather than a few long ones.
-CALL_ROUNDS=8
+CALL_ROUNDS=12
 echo "Calls: $CALLS of each, in $CALL_ROUNDS rounds beside the floor" >&2
 for ((i = 1; i <= CALL_ROUNDS; i++)); do
   for subject in "$BIN/vintrel-bare-bridge:floor" "$ROOT/$WD_BUILD/vintrel:calls"; do
-    VINTREL_ALLOCS_LIB=$BIN/vintrel-malloc-counter.so VINTREL_BIN=${subject%:*} node bench/calls/calls.mjs "$((CALLS / CALL_ROUNDS))" 100 1000 5 \
+    VINTREL_ALLOCS_LIB=$BIN/vintrel-malloc-counter.so VINTREL_BIN=${subject%:*} node bench/calls/calls.mjs "$((CALLS / CALL_ROUNDS))" 200 1000 5 \
       >>"$OUT/${subject##*:}.jsonl"
   done
 done

@@ -22,7 +22,7 @@ import { startApp } from '../../e2e/lib/app.mjs';
 import { cpuSeconds, descendants, findHost } from '../lib/process-tree.mjs';
 
 const calls = Number(process.argv[2] ?? 500);
-const batch = Number(process.argv[3] ?? 100);
+const batch = Number(process.argv[3] ?? 200);
 const inFlight = Number(process.argv[4] ?? 1000);
 const rounds = Number(process.argv[5] ?? 3);
 const warmup = 20;
