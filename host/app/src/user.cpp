@@ -145,13 +145,7 @@ class UserLookup::Run {
     err_.fd = std::move(err.read);
     watch<&Run::out_>();
     watch<&Run::err_>();
-    child_ = Attached(g_child_watch_source_new(pid_), G_SOURCE_FUNC(+[](GPid, gint, gpointer self) {
-                        auto* run = static_cast<Run*>(self);
-                        run->running_ = false;
-                        run->child_.reset();
-                        run->finish_if_done();
-                      }),
-                      this);
+    watch_child();
     timer_ = Attached(
         g_timeout_source_new(static_cast<guint>(limit.count())),
         +[](gpointer self) -> gboolean {
@@ -200,8 +194,33 @@ class UserLookup::Run {
     finish_if_done();
   }
 
+  void watch_child() {
+    child_ = Attached(g_child_watch_source_new(pid_), G_SOURCE_FUNC(+[](GPid, gint, gpointer self) {
+                        auto* run = static_cast<Run*>(self);
+                        run->running_ = false;
+                        run->child_.reset();
+                        run->finish_if_done();
+                      }),
+                      this);
+  }
+
+  // A child that has closed both streams has most often exited with them: reaping it here
+  // spares the answer the way round GLib's signal thread. The watch goes first, so that GLib
+  // never waits for a child reaped here; one still running is watched anew.
+  void reap_if_exited() {
+    child_.reset();
+    const pid_t reaped = ::waitpid(pid_, nullptr, WNOHANG);
+    if (reaped == pid_ || (reaped < 0 && errno == ECHILD)) {
+      running_ = false;
+      return;
+    }
+    watch_child();
+  }
+
   void finish_if_done() {
-    if (running_ || out_.open() || err_.open()) return;
+    if (out_.open() || err_.open()) return;
+    if (running_) reap_if_exited();
+    if (running_) return;
     owner_.finished(base::to_valid_utf8(output_));  // destroys this object: the last step
   }
 

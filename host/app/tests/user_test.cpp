@@ -1,5 +1,6 @@
 #include "app/user.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include <glib.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "fake_whoami.h"
 #include "testing/scratch.h"
@@ -85,6 +87,10 @@ TEST(UserLookup, AnswersWithStandardOutputAsValidUtf8) {
     SCOPED_TRACE(c.script);
     whoami.script(c.script);
     EXPECT_EQ(answer(look_up(users)), c.expected);
+    // The answer waits for the child to be reaped: no child of ours is left, not even a zombie.
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
   }
 }
 
