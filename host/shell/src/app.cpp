@@ -93,6 +93,13 @@ std::optional<DocumentPolicy> document_policy(const SecurityConfig& security) {
   return DocumentPolicy{*security.csp, !security.dangerous_disable_asset_csp_modification};
 }
 
+// The application's folders, found before the display is opened.
+struct Folders {
+  std::filesystem::path data_dir;
+  std::filesystem::path web_data;  // the web view's own folders, in the data and cache homes
+  std::filesystem::path web_cache;
+};
+
 // Everything that lives from the start of the event loop to its end.
 struct Runtime {
   Runtime(AppContext ctx, GUri* dev, bridge::CommandHandler handler, RunEventHandler events,
@@ -112,9 +119,7 @@ struct Runtime {
   AppContext context;
   std::string base;  // the origin the window's pages come from
   bridge::Bridge bridge;
-  std::filesystem::path data_dir;
-  std::filesystem::path web_data;  // the web view's own folders, in the data and cache homes
-  std::filesystem::path web_cache;
+  Folders folders;
   base::Fd instance_lock;  // held while the application runs
   Owned<WebKitWebContext> web_context;
   Owned<WebKitUserContentFilter> content_rules;  // every view's; none when they failed to compile
@@ -186,11 +191,11 @@ WindowServices window_services(Runtime& rt) {
 // made.
 base::Result<void> prepare(Runtime& rt) {
   // Before any window: a plugin that cannot start leaves nothing on the screen.
-  if (auto started = rt.bridge.init_plugins(rt.data_dir); !started) return started;
+  if (auto started = rt.bridge.init_plugins(rt.folders.data_dir); !started) return started;
 
-  rt.website_data = adopt(WEBKIT_WEBSITE_DATA_MANAGER(
-      g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", rt.web_data.c_str(),
-                   "base-cache-directory", rt.web_cache.c_str(), nullptr)));
+  rt.website_data = adopt(WEBKIT_WEBSITE_DATA_MANAGER(g_object_new(
+      WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", rt.folders.web_data.c_str(),
+      "base-cache-directory", rt.folders.web_cache.c_str(), nullptr)));
   if (!rt.website_data) return Error{_("cannot make the web context")};
   rt.web_context = make_web_context(rt.website_data.get());
   if (!rt.web_context) return Error{_("cannot make the web context")};
@@ -262,7 +267,7 @@ base::Result<bool> register_instance(GApplication* app, Runtime& rt) {
     return Error{formatted(_("cannot register the application: %s"), error->message)};
   }
   if (g_application_get_is_remote(app)) return false;
-  auto lock = lock_data_dir(rt.data_dir, rt.context.package.name);
+  auto lock = lock_data_dir(rt.folders.data_dir, rt.context.package.name);
   if (!lock) return lock.error();
   rt.instance_lock = std::move(lock).value();
   return true;
@@ -284,12 +289,6 @@ base::Result<Owned<GUri>> check_configuration(const AppContext& context) {
   }
   return dev;
 }
-
-struct Folders {
-  std::filesystem::path data_dir;
-  std::filesystem::path web_data;  // the web view's own folders, in the data and cache homes
-  std::filesystem::path web_cache;
-};
 
 // Before GTK, whose drawing libraries have their own say about an unusable cache folder.
 base::Result<Folders> check_folders(const std::string& id) {
@@ -399,12 +398,10 @@ base::Result<Ending> Builder::run(AppContext context, RunEventHandler on_event) 
       std::make_unique<Runtime>(std::move(context), dev->get(), std::move(state_->handler),
                                 std::move(on_event), std::move(state_->page_scripts));
   runtime->weather_key = std::move(weather_key);
-  runtime->data_dir = folders->data_dir;
-  runtime->web_data = folders->web_data;
-  runtime->web_cache = folders->web_cache;
+  runtime->folders = std::move(*folders);
   // Before the application is on the bus: waiting for them runs the main loop, which would hand
   // out the bus's activation before there is a window to show.
-  runtime->content_rules = compile_content_rules(folders->web_cache / "content-rules");
+  runtime->content_rules = compile_content_rules(runtime->folders.web_cache / "content-rules");
   auto app = make_application(*runtime);
   // Before anything is read or made.
   const auto first = register_instance(G_APPLICATION(app.get()), *runtime);
